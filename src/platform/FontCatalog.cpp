@@ -1,0 +1,7 @@
+#include "platform/FontCatalog.h"
+
+namespace glifora {
+
+std::vector<FontFamily> installedFontFamilies() { return {}; }
+
+}  // namespace glifora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace glifora {
+
+class KeyboardLayout;
+
+// One installed font family, with what its faces are made of.
+struct FontFamily {
+    QString name;
+    bool raster = false;    // some face is a bitmap (not scalable)
+    bool trueType = false;  // some face is TrueType or CFF/OpenType
+};
+
+// What the program asks of the system it runs on. The Linux implementation
+// reads the X server, fontconfig and ICU; the test one answers from names.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The keyboard layout active at this moment (keymap, group, language).
+    // Never null: without an X server, the system's keyboard configuration.
+    virtual std::unique_ptr<KeyboardLayout> activeLayout() = 0;
+
+    // The system's default language as a 16-bit language id (0x0409 ...).
+    virtual std::uint16_t systemLanguageId() = 0;
+    // Name of a language id in the user's display language; "<unknown>"
+    // when the system names none.
+    virtual QString languageName(std::uint16_t id) = 0;
+
+    // Every installed font family once.
+    virtual std::vector<FontFamily> fontFamilies() = 0;
+
+    // The argument list that opens this desktop's keyboard settings; empty
+    // when none is installed.
+    virtual QStringList keyboardSettingsCommand() = 0;
+    // Starts a program from an argument list, detached; no shell. Returns
+    // whether it started.
+    virtual bool startProgram(const QStringList& argv) = 0;
+    // Hands a "mailto:" URL to the user's mail program. Returns whether it
+    // was handed over.
+    virtual bool openMail(const QString& address) = 0;
+};
+
+}  // namespace glifora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/KeyboardLayout.h"
+#include "platform/Platform.h"
+
+namespace glifora {
+
+// A platform whose keyboard is a keymap compiled from names and whose other
+// answers are set by the test. Programs and mail it is asked to open are
+// recorded, never started.
+class TestPlatform : public Platform {
+public:
+    TestPlatform() = default;
+    explicit TestPlatform(const QString& layout, const QString& variant = QString());
+
+    KeyboardLayout::Names keyboard;  // default pc105 "us"
+    int group = 0;
+    std::uint16_t systemLanguage = 0x0409;
+    QString displayLanguage = QStringLiteral("en_US");  // language of ICU's names
+    std::vector<FontFamily> fonts;
+    QStringList settingsCommand;
+    bool programsStart = true;  // what startProgram and openMail report
+
+    QList<QStringList> startedPrograms;
+    QStringList openedMail;
+
+    std::unique_ptr<KeyboardLayout> activeLayout() override;
+    std::uint16_t systemLanguageId() override { return systemLanguage; }
+    QString languageName(std::uint16_t id) override;
+    std::vector<FontFamily> fontFamilies() override { return fonts; }
+    QStringList keyboardSettingsCommand() override { return settingsCommand; }
+    bool startProgram(const QStringList& argv) override;
+    bool openMail(const QString& address) override;
+};
+
+}  // namespace glifora
