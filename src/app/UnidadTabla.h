@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "ui_UnidadTabla.h"
+
+class QKeyEvent;
+
+namespace glifora {
+
+class Platform;
+class KeyboardLayout;
+class TFormLetra;
+
+// The main window: the character table, the font list, the language and
+// keyboard panel and the commands. Its handlers are spread over the files of
+// the part of the program they belong to (table/, fonts/, keyboard/,
+// windows/); this file's .cpp holds creation, wiring and closing.
+class TASCII : public QMainWindow, private Ui::TASCII {
+    Q_OBJECT
+public:
+    // Runs FormCreate before returning. The preview window is attached later
+    // with setFormLetra: it does not exist while FormCreate runs.
+    explicit TASCII(Platform& platform, QWidget* parent = nullptr);
+    ~TASCII() override;
+
+    void setFormLetra(TFormLetra* preview) { FormLetra = preview; }
+    bool esEspanol() const { return EsEspanol; }
+
+    // The controls, for tests and for the windows that place themselves by
+    // the main window.
+    const Ui::TASCII& controls() const { return *this; }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // Creation, in this order.
+    void FormCreate();
+    void MostrarIdiomaSistema();      // system language label
+    void AplicarIdiomaInterfaz();     // EsEspanol from the active layout
+    void AplicarTextosIngleses();     // English captions, hints and menus
+    void MostrarIdiomaTeclado();      // keyboard language label
+    void VerificarBotonCambiar();     // hide Change without a settings program
+    void EscribirEncabezado();        // table header
+    void EnumerarFuentes();           // font list
+    void ElegirFuenteInicial();       // initial font choice
+    void EscribirFilas();             // the 256 rows, key column included
+    void MostrarTipoTeclado();        // keyboard type label
+
+    QString TextoTeclas(int code) const;
+
+    // Keys previewed for the whole window, whichever control has the focus.
+    // Returns true when the key was consumed.
+    bool KeyPreview(QObject* watched, QKeyEvent* e);
+    void FormKeyDown(QKeyEvent* e);
+    void FormKeyPress(char32_t key);
+
+private Q_SLOTS:
+    void BitBtn1Click();
+    void FormClose();
+
+    void StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, QPainter* Canvas,
+                             bool selected);
+    void StringGrid1SelectCell(int ACol, int ARow, bool* CanSelect);
+    void StringGrid1Click();
+    void BitBtn2Click();
+    void Sloimprimibles1Click();
+    void Todas1Click();
+
+    void ComboBox1Click();
+
+    void SpeedButton2Click();
+
+    void ComboBox1ContextPopup();
+    void BitBtn2ContextPopup();
+    void Label2ContextPopup();
+    void Label5ContextPopup();
+    void PopupMenu1Popup();
+    void Label4ContextPopup();
+    void Quesesto1Click();
+    void Label1DblClick();
+    void Label6DblClick();
+    void Label4DblClick();
+    void SpeedButton1Click();
+
+private:
+    Platform& platform_;
+    std::unique_ptr<KeyboardLayout> layout_;  // read once, in FormCreate
+    TFormLetra* FormLetra = nullptr;
+    bool EsEspanol = false;
+    bool AvisoMostrado = false;
+};
+
+}  // namespace glifora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QTableView>
+#include <array>
+
+class QPainter;
+
+namespace glifora {
+
+// Inclusive, normalised rectangle of grid cells.
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TGridRect&) const = default;
+};
+
+class GridModel;
+
+// A string grid of 6 columns and 257 rows; row 0 is the fixed header, drawn
+// by the view's header. It keeps a current cell and an anchor, spanning the
+// selection, and raises its events as a character table needs them:
+//  - OnSelectCell before the current cell moves: mouse press without Shift,
+//    keyboard navigation, setCol/setRow. Not while a range is extended (drag,
+//    Shift+press, Shift+arrows: the anchor moves) nor for setSelection.
+//  - OnClick after the selection changed: mouse release, keyboard navigation,
+//    setCol/setRow. Not for setSelection.
+//  - OnDrawCell after the grid painted a cell's background and text, with the
+//    painter's font and pen prepared as the grid would draw that cell.
+class TStringGrid : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int ColCount = 6;
+    static constexpr int RowCount = 257;
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+    ~TStringGrid() override;
+
+    QString Cells(int col, int row) const;
+    void setCells(int col, int row, const QString& text);
+
+    int Col() const { return current_.x(); }
+    int Row() const { return current_.y(); }
+    // Moving the current cell collapses the selection onto it. A value
+    // outside the grid throws std::out_of_range("Grid index out of range").
+    void setCol(int col);
+    void setRow(int row);
+    TGridRect Selection() const;
+    // (Left, Top) becomes the anchor and (Right, Bottom) the current cell.
+    void setSelection(const TGridRect& r);
+    QPoint Anchor() const { return anchor_; }
+
+    // Rectangle of a cell in viewport coordinates.
+    QRect CellRect(int col, int row) const;
+
+Q_SIGNALS:
+    void OnSelectCell(int ACol, int ARow, bool* CanSelect);
+    void OnClick();
+    void OnDrawCell(int ACol, int ARow, const QRect& Rect, QPainter* Canvas, bool selected);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+    void keyboardSearch(const QString&) override {}  // no type-ahead
+
+private:
+    friend class GridDelegate;
+    QPoint cellAt(const QPoint& viewportPos, bool clamp) const;
+    bool moveCurrent(QPoint cell);  // select-cell event, move, scroll, click event
+    void moveAnchor(QPoint cell);
+    void showSelection();
+    bool navigate(QKeyEvent* e);
+
+    GridModel* model_;
+    QPoint current_{0, 1};  // (col, row)
+    QPoint anchor_{0, 1};
+    bool selecting_ = false;  // mouse button down after a press on a cell
+};
+
+}  // namespace glifora
