@@ -5,7 +5,10 @@
 
 #include "ui_UnidadTabla.h"
 
+class QAction;
 class QKeyEvent;
+class QPainter;
+class QMenu;
 
 namespace glifora {
 
@@ -31,6 +34,7 @@ public:
     // The controls, for tests and for the windows that place themselves by
     // the main window.
     const Ui::TASCII& controls() const { return *this; }
+    QMenu* popupMenu2() const { return PopupMenu2; }
 
 protected:
     bool event(QEvent* e) override;
@@ -40,16 +44,16 @@ protected:
 private:
     // Creation, in this order.
     void FormCreate();
-    void MostrarIdiomaSistema();      // system language label
-    void AplicarIdiomaInterfaz();     // EsEspanol from the active layout
-    void AplicarTextosIngleses();     // English captions, hints and menus
-    void MostrarIdiomaTeclado();      // keyboard language label
-    void VerificarBotonCambiar();     // hide Change without a settings program
-    void EscribirEncabezado();        // table header
-    void EnumerarFuentes();           // font list
-    void ElegirFuenteInicial();       // initial font choice
-    void EscribirFilas();             // the 256 rows, key column included
-    void MostrarTipoTeclado();        // keyboard type label
+    void MostrarIdiomaSistema();   // system language label
+    void AplicarIdiomaInterfaz();  // EsEspanol from the active layout
+    void AplicarTextosIngleses();  // English captions, hints and menus
+    void MostrarIdiomaTeclado();   // keyboard language label
+    void VerificarBotonCambiar();  // hide Change without a settings program
+    void EscribirEncabezado();     // table header
+    void EnumerarFuentes();        // font list
+    void ElegirFuenteInicial();    // initial font choice
+    void EscribirFilas();          // the 256 rows, key column included
+    void MostrarTipoTeclado();     // keyboard type label
 
     QString TextoTeclas(int code) const;
 
@@ -88,6 +92,18 @@ private Q_SLOTS:
     void SpeedButton1Click();
 
 private:
+    void CrearMenus();
+    void AplicarDiseno();  // fonts, colours and pictures of the design
+    void Conectar();       // handlers to their controls
+
+    QMenu* PopupMenu1 = nullptr;  // Change button's menu, without items
+    QMenu* PopupMenu2 = nullptr;  // the table's menu
+    QAction* Quesesto1 = nullptr;
+    QAction* Copiar1 = nullptr;
+    QMenu* Seleccionartodo1 = nullptr;
+    QAction* Sloimprimibles1 = nullptr;
+    QAction* Todas1 = nullptr;
+
     Platform& platform_;
     std::unique_ptr<KeyboardLayout> layout_;  // read once, in FormCreate
     TFormLetra* FormLetra = nullptr;

@@ -16,9 +16,8 @@ KeyboardLayout::~KeyboardLayout() = default;
 std::unique_ptr<KeyboardLayout> KeyboardLayout::compile(const Names& names, int group) {
     // No environment names and no user include paths: the same names give
     // the same keymap on every machine with the same xkb-data.
-    xkb_context* ctx =
-        xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_ENVIRONMENT_NAMES |
-                                                       XKB_CONTEXT_NO_DEFAULT_INCLUDES));
+    xkb_context* ctx = xkb_context_new(static_cast<xkb_context_flags>(
+        XKB_CONTEXT_NO_ENVIRONMENT_NAMES | XKB_CONTEXT_NO_DEFAULT_INCLUDES));
     if (!ctx)
         return nullptr;
     xkb_context_include_path_append(ctx, GLIFORA_XKB_ROOT);
@@ -48,11 +47,21 @@ std::unique_ptr<KeyboardLayout> KeyboardLayout::adopt(xkb_keymap* keymap, const 
     return l;
 }
 
-const KeyboardLayout::Names& KeyboardLayout::names() const { return d->names; }
-int KeyboardLayout::group() const { return d->group; }
-QString KeyboardLayout::layoutName() const { return d->layout; }
-QString KeyboardLayout::variantName() const { return d->variant; }
-xkb_keymap* KeyboardLayout::keymap() const { return d->keymap; }
+const KeyboardLayout::Names& KeyboardLayout::names() const {
+    return d->names;
+}
+int KeyboardLayout::group() const {
+    return d->group;
+}
+QString KeyboardLayout::layoutName() const {
+    return d->layout;
+}
+QString KeyboardLayout::variantName() const {
+    return d->variant;
+}
+xkb_keymap* KeyboardLayout::keymap() const {
+    return d->keymap;
+}
 
 std::uint16_t KeyboardLayout::languageId() const {
     return layoutLanguageId(d->layout, d->variant);

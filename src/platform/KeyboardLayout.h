@@ -28,8 +28,7 @@ public:
     // Returns null when xkbcommon cannot compile it.
     static std::unique_ptr<KeyboardLayout> compile(const Names& names, int group = 0);
     // Takes ownership of one reference of an already compiled keymap.
-    static std::unique_ptr<KeyboardLayout> adopt(xkb_keymap* keymap, const Names& names,
-                                                 int group);
+    static std::unique_ptr<KeyboardLayout> adopt(xkb_keymap* keymap, const Names& names, int group);
     ~KeyboardLayout();
     KeyboardLayout(const KeyboardLayout&) = delete;
     KeyboardLayout& operator=(const KeyboardLayout&) = delete;

@@ -24,6 +24,10 @@ struct KeyboardLayout::Impl {
     mutable std::once_flag keysBuilt;
     mutable std::array<std::uint16_t, 256> keys{};
 
+    // Whether key names are Spanish, decided on first use.
+    mutable std::once_flag namesLanguageKnown;
+    mutable bool spanishKeyNames = false;
+
     ~Impl() { xkb_keymap_unref(keymap); }
 };
 

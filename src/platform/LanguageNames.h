@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace glifora {
@@ -8,6 +9,9 @@ namespace glifora {
 // Language id of the system's default locale: LANG of /etc/default/locale or
 // /etc/locale.conf, else the environment's.
 std::uint16_t systemLocaleLanguageId();
+// The same, from these files (the first with a LANG line wins) and this value
+// of the environment's LANG.
+std::uint16_t systemLocaleLanguageId(const QStringList& localeFiles, const QString& envLang);
 
 // Name of a language id as ICU gives it in the display language `display`
 // (a POSIX locale name; empty for ICU's default), "<unknown>" when none.

@@ -17,11 +17,23 @@ std::unique_ptr<KeyboardLayout> LinuxPlatform::activeLayout() {
     return KeyboardLayout::compile(KeyboardLayout::Names{});
 }
 
-std::uint16_t LinuxPlatform::systemLanguageId() { return systemLocaleLanguageId(); }
-QString LinuxPlatform::languageName(std::uint16_t id) { return languageNameOf(id); }
-std::vector<FontFamily> LinuxPlatform::fontFamilies() { return installedFontFamilies(); }
-QStringList LinuxPlatform::keyboardSettingsCommand() { return desktopKeyboardSettings(); }
-bool LinuxPlatform::startProgram(const QStringList& argv) { return startDetached(argv); }
-bool LinuxPlatform::openMail(const QString& address) { return openMailTo(address); }
+std::uint16_t LinuxPlatform::systemLanguageId() {
+    return systemLocaleLanguageId();
+}
+QString LinuxPlatform::languageName(std::uint16_t id) {
+    return languageNameOf(id);
+}
+std::vector<FontFamily> LinuxPlatform::fontFamilies() {
+    return installedFontFamilies();
+}
+QStringList LinuxPlatform::keyboardSettingsCommand() {
+    return desktopKeyboardSettings();
+}
+bool LinuxPlatform::startProgram(const QStringList& argv) {
+    return startDetached(argv);
+}
+bool LinuxPlatform::openMail(const QString& address) {
+    return openMailTo(address);
+}
 
 }  // namespace glifora

@@ -10,8 +10,8 @@ KeyboardLayout::Names systemKeyboardNames(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return names;
-    static const QRegularExpression line(
-        QStringLiteral(R"re(^\s*(XKBMODEL|XKBLAYOUT|XKBVARIANT|XKBOPTIONS)\s*=\s*"?([^"]*)"?\s*$)re"));
+    static const QRegularExpression line(QStringLiteral(
+        R"re(^\s*(XKBMODEL|XKBLAYOUT|XKBVARIANT|XKBOPTIONS)\s*=\s*"?([^"]*)"?\s*$)re"));
     while (!f.atEnd()) {
         const auto m = line.match(QString::fromUtf8(f.readLine()).trimmed());
         if (!m.hasMatch())

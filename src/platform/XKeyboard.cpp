@@ -23,19 +23,16 @@ KeyboardLayout::Names rulesNames(xcb_connection_t* c, int screenNumber) {
     KeyboardLayout::Names names;
     const xcb_setup_t* setup = xcb_get_setup(c);
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
+    for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
     if (!it.rem)
         return names;
     static const char atomName[] = "_XKB_RULES_NAMES";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 1, sizeof atomName - 1, atomName), nullptr);
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof atomName - 1, atomName), nullptr);
     if (!atom)
         return names;
     xcb_get_property_reply_t* prop = xcb_get_property_reply(
-        c,
-        xcb_get_property(c, 0, it.data->root, atom->atom, XCB_ATOM_STRING, 0, 1024),
-        nullptr);
+        c, xcb_get_property(c, 0, it.data->root, atom->atom, XCB_ATOM_STRING, 0, 1024), nullptr);
     std::free(atom);
     if (!prop)
         return names;
@@ -43,13 +40,13 @@ KeyboardLayout::Names rulesNames(xcb_connection_t* c, int screenNumber) {
     const int length = xcb_get_property_value_length(prop);
     QStringList fields;
     for (int start = 0; start < length && fields.size() < 5;) {
-        const int len = static_cast<int>(strnlen(data + start, static_cast<size_t>(length - start)));
+        const int len =
+            static_cast<int>(strnlen(data + start, static_cast<size_t>(length - start)));
         fields << QString::fromUtf8(data + start, len);
         start += len + 1;
     }
     std::free(prop);
-    while (fields.size() < 5)
-        fields << QString();
+    while (fields.size() < 5) fields << QString();
     if (!fields[0].isEmpty())
         names.rules = fields[0];
     if (!fields[1].isEmpty())
@@ -69,10 +66,9 @@ std::unique_ptr<KeyboardLayout> liveXKeyboardLayout() {
     Connection x;
     if (!x.ok())
         return nullptr;
-    if (!xkb_x11_setup_xkb_extension(x.c, XKB_X11_MIN_MAJOR_XKB_VERSION,
-                                     XKB_X11_MIN_MINOR_XKB_VERSION,
-                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
-                                     nullptr, nullptr))
+    if (!xkb_x11_setup_xkb_extension(
+            x.c, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
         return nullptr;
     const int32_t device = xkb_x11_get_core_keyboard_device_id(x.c);
     if (device < 0)
@@ -103,7 +99,8 @@ bool xDisplayReachable(QString* why) {
     Connection x;
     if (!x.ok()) {
         if (why)
-            *why = QStringLiteral("cannot open the X display \"%1\"").arg(QString::fromLocal8Bit(display));
+            *why = QStringLiteral("cannot open the X display \"%1\"")
+                       .arg(QString::fromLocal8Bit(display));
         return false;
     }
     return true;

@@ -13,7 +13,9 @@ std::unique_ptr<KeyboardLayout> TestPlatform::activeLayout() {
     return KeyboardLayout::compile(keyboard, group);
 }
 
-QString TestPlatform::languageName(std::uint16_t id) { return languageNameOf(id, displayLanguage); }
+QString TestPlatform::languageName(std::uint16_t id) {
+    return languageNameOf(id, displayLanguage);
+}
 
 bool TestPlatform::startProgram(const QStringList& argv) {
     startedPrograms << argv;

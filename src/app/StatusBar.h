@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStatusBar>
+
+namespace glifora {
+
+// A status bar with one text. The part before the first tab stands at the
+// left; the part after it is centred in the bar.
+class TStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    QString SimpleText() const { return text_; }
+    void setSimpleText(const QString& text);
+    // Repaints at once, so a text set inside a handler shows while it runs.
+    void Refresh() { repaint(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString text_;
+};
+
+}  // namespace glifora

@@ -1,0 +1,348 @@
+#include "table/StringGrid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <stdexcept>
+
+namespace glifora {
+
+// Cell texts of the grid. Model row r is grid row r + 1; grid row 0 is the
+// header. Column 1 has no text of its own, but screen readers hear the row's
+// character there.
+class GridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    std::array<std::array<QString, TStringGrid::ColCount>, TStringGrid::RowCount> cells;
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : TStringGrid::RowCount - 1;
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : TStringGrid::ColCount;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        const QString& text = cells[index.row() + 1][index.column()];
+        if (role == Qt::DisplayRole)
+            return text;
+        if (role == Qt::AccessibleTextRole) {
+            if (index.column() == 1)
+                return spokenCharacter(index.row());
+            return text.trimmed();
+        }
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) &&
+            section >= 0 && section < TStringGrid::ColCount)
+            return cells[0][section];
+        if (o == Qt::Vertical && role == Qt::DisplayRole)
+            return section + 1;
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+    void changed(int col, int row) {
+        if (row == 0)
+            Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+        else
+            Q_EMIT dataChanged(index(row - 1, col), index(row - 1, col));
+    }
+
+private:
+    static QString spokenCharacter(int code) {
+        const QChar c(static_cast<char16_t>(code));
+        if (c.isPrint() && !c.isSpace())
+            return QString(c);
+        return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    }
+};
+
+// Paints a cell as the grid does: background, then the cell's text in the
+// grid's font, then the grid's draw event over it.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette& pal = grid_->palette();
+        p->save();
+        p->fillRect(option.rect,
+                    selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
+        p->setFont(grid_->font());
+        p->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+        const QRect textRect = option.rect.adjusted(2, 2, -2, 0);
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    index.data(Qt::DisplayRole).toString());
+        Q_EMIT grid_->OnDrawCell(index.column(), index.row() + 1, option.rect, p, selected);
+        p->restore();
+    }
+
+private:
+    TStringGrid* grid_;
+};
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    setItemDelegate(new GridDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);  // the grid keeps its own selection
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setAutoScroll(false);
+    setFocusPolicy(Qt::StrongFocus);
+    // Keys reach the grid as plain key events; dead keys are composed by the window.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(23);
+    verticalHeader()->setMinimumSectionSize(1);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setFixedHeight(23);
+    header->setMinimumSectionSize(1);
+    const int widths[ColCount] = {57, 62, 109, 60, 85, 52};
+    for (int c = 0; c < ColCount; ++c) setColumnWidth(c, widths[c]);
+    // The header row in the information colour, as a fixed row.
+    header->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: #FFFFE1; color: #000080;"
+                       " border: none; border-right: 1px solid palette(mid); border-bottom: 1px "
+                       "solid palette(mid);"
+                       " padding-left: 2px; }"));
+    showSelection();
+}
+
+TStringGrid::~TStringGrid() = default;
+
+QString TStringGrid::Cells(int col, int row) const {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        return {};
+    return model_->cells[row][col];
+}
+
+void TStringGrid::setCells(int col, int row, const QString& text) {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        throw std::out_of_range("Grid index out of range");
+    model_->cells[row][col] = text;
+    model_->changed(col, row);
+}
+
+void TStringGrid::setCol(int col) {
+    if (col < 0 || col >= ColCount)
+        throw std::out_of_range("Grid index out of range");
+    if (col != current_.x())
+        moveCurrent({col, current_.y()});
+}
+
+void TStringGrid::setRow(int row) {
+    if (row < 1 || row >= RowCount)
+        throw std::out_of_range("Grid index out of range");
+    if (row != current_.y())
+        moveCurrent({current_.x(), row});
+}
+
+TGridRect TStringGrid::Selection() const {
+    return {std::min(current_.x(), anchor_.x()), std::min(current_.y(), anchor_.y()),
+            std::max(current_.x(), anchor_.x()), std::max(current_.y(), anchor_.y())};
+}
+
+void TStringGrid::setSelection(const TGridRect& r) {
+    const auto clampCol = [](int c) { return std::clamp(c, 0, ColCount - 1); };
+    const auto clampRow = [](int r) { return std::clamp(r, 1, RowCount - 1); };
+    anchor_ = {clampCol(r.Left), clampRow(r.Top)};
+    current_ = {clampCol(r.Right), clampRow(r.Bottom)};
+    showSelection();
+}
+
+QRect TStringGrid::CellRect(int col, int row) const {
+    if (row < 1 || row >= RowCount)
+        return {};
+    return visualRect(model_->index(row - 1, col));
+}
+
+QPoint TStringGrid::cellAt(const QPoint& pos, bool clamp) const {
+    QModelIndex index = indexAt(pos);
+    if (index.isValid())
+        return {index.column(), index.row() + 1};
+    if (!clamp)
+        return {-1, -1};
+    // Dragging outside the cells: the nearest cell in each direction.
+    int col = columnAt(std::clamp(pos.x(), 0, viewport()->width() - 1));
+    if (col < 0)
+        col = pos.x() < 0 ? 0 : ColCount - 1;
+    int row = rowAt(std::clamp(pos.y(), 0, viewport()->height() - 1));
+    if (row < 0)
+        row = RowCount - 2;
+    return {col, row + 1};
+}
+
+bool TStringGrid::moveCurrent(QPoint cell) {
+    bool canSelect = true;
+    Q_EMIT OnSelectCell(cell.x(), cell.y(), &canSelect);
+    if (!canSelect)
+        return false;
+    current_ = anchor_ = cell;
+    showSelection();
+    scrollTo(model_->index(cell.y() - 1, cell.x()));
+    Q_EMIT OnClick();
+    return true;
+}
+
+void TStringGrid::moveAnchor(QPoint cell) {
+    if (cell == anchor_)
+        return;
+    anchor_ = cell;
+    showSelection();
+    scrollTo(model_->index(cell.y() - 1, cell.x()));
+}
+
+void TStringGrid::showSelection() {
+    QItemSelectionModel* sm = selectionModel();
+    const TGridRect r = Selection();
+    sm->select(
+        QItemSelection(model_->index(r.Top - 1, r.Left), model_->index(r.Bottom - 1, r.Right)),
+        QItemSelectionModel::ClearAndSelect);
+    sm->setCurrentIndex(model_->index(current_.y() - 1, current_.x()),
+                        QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        e->accept();  // other buttons leave the selection alone
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const QPoint cell = cellAt(e->position().toPoint(), false);
+    if (cell.x() < 0)
+        return;
+    if (e->modifiers() & Qt::ShiftModifier) {
+        moveAnchor(cell);
+        selecting_ = true;
+        return;
+    }
+    bool canSelect = true;
+    Q_EMIT OnSelectCell(cell.x(), cell.y(), &canSelect);
+    if (!canSelect)
+        return;
+    current_ = anchor_ = cell;
+    showSelection();
+    selecting_ = true;
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* e) {
+    if (!selecting_ || !(e->buttons() & Qt::LeftButton))
+        return;
+    const QPoint pos = e->position().toPoint();
+    // Dragging past the top or bottom edge scrolls one row at a time.
+    if (pos.y() < 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+    else if (pos.y() >= viewport()->height())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
+    anchor_ = cellAt(pos, true);
+    showSelection();
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !selecting_)
+        return;
+    selecting_ = false;
+    Q_EMIT OnClick();
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    // A double-click is a press and a release like any other.
+    mousePressEvent(e);
+}
+
+bool TStringGrid::event(QEvent* e) {
+    // Tab and Shift+Tab move between cells, never out of the grid.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QTableView::event(e);
+}
+
+bool TStringGrid::navigate(QKeyEvent* e) {
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)));
+    // Shift extends the range from the anchor's side; without it the current cell moves.
+    QPoint from = shift ? anchor_ : current_;
+    QPoint to = from;
+    switch (e->key()) {
+        case Qt::Key_Up:
+            to.ry() -= 1;
+            break;
+        case Qt::Key_Down:
+            to.ry() += 1;
+            break;
+        case Qt::Key_Left:
+            to.rx() -= 1;
+            break;
+        case Qt::Key_Right:
+            to.rx() += 1;
+            break;
+        case Qt::Key_PageUp:
+            to.ry() -= page;
+            break;
+        case Qt::Key_PageDown:
+            to.ry() += page;
+            break;
+        case Qt::Key_Home:
+            to = ctrl ? QPoint(from.x(), 1) : QPoint(0, from.y());
+            break;
+        case Qt::Key_End:
+            to = ctrl ? QPoint(from.x(), RowCount - 1) : QPoint(ColCount - 1, from.y());
+            break;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            from = current_;
+            const int step = e->key() == Qt::Key_Backtab || shift ? -1 : 1;
+            int index = (from.y() - 1) * ColCount + from.x() + step;
+            index = std::clamp(index, 0, (RowCount - 1) * ColCount - 1);
+            to = {index % ColCount, index / ColCount + 1};
+            if (to != current_)
+                moveCurrent(to);
+            return true;
+        }
+        default:
+            return false;
+    }
+    to = {std::clamp(to.x(), 0, ColCount - 1), std::clamp(to.y(), 1, RowCount - 1)};
+    if (shift)
+        moveAnchor(to);
+    else if (to != current_)
+        moveCurrent(to);
+    return true;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    if (navigate(e))
+        e->accept();
+    else
+        e->ignore();  // no editing, no search: other keys belong to the window
+}
+
+}  // namespace glifora

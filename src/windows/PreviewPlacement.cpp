@@ -1,0 +1,13 @@
+#include "windows/PreviewPlacement.h"
+
+#include <QString>
+
+namespace glifora {
+
+QString TextoLetra(int code) {
+    if (code == '&')
+        return QStringLiteral("&&");
+    return QString(QChar(static_cast<char16_t>(code)));
+}
+
+}  // namespace glifora

@@ -1,0 +1,100 @@
+#include "windows/UnidadLetra.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "windows/PreviewPlacement.h"
+
+namespace glifora {
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    setPalette(pal);
+}
+
+void TPanel::setCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    QString shown = caption;
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    setAccessibleName(shown);
+    QAccessibleEvent ev(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ev);
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
+}
+
+TFormLetra::TFormLetra(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      Panel1(new TPanel(this)) {
+    // It shows beside the table without taking the keyboard from it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setObjectName(QStringLiteral("FormLetra"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    setWindowTitle(QString());
+    setAccessibleName(QStringLiteral("Glifora"));
+    // The main window ends the program; this one only hides.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    setPalette(pal);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(Panel1);
+    setFixedSize(163 + 6, 129 + 6);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(96);
+    Panel1->setFont(font);
+    Panel1->setCaption(QStringLiteral("A"));
+    move(546, 202);
+}
+
+void TFormLetra::setCharacter(int code) {
+    Panel1->setCaption(TextoLetra(code));
+}
+
+void TFormLetra::setFontName(const QString& family) {
+    QFont font = Panel1->font();
+    font.setFamily(family);
+    font.setFamilies({family});
+    Panel1->setFont(font);
+}
+
+QSize TFormLetra::outerSize() const {
+    if (testAttribute(Qt::WA_WState_Created) && frameGeometry().size() != size())
+        return frameGeometry().size();
+    QMargins frame;
+    if (const QWidget* w = QApplication::activeWindow(); w && w != this)
+        frame = QMargins(w->geometry().left() - w->frameGeometry().left(),
+                         w->geometry().top() - w->frameGeometry().top(),
+                         w->frameGeometry().right() - w->geometry().right(),
+                         w->frameGeometry().bottom() - w->geometry().bottom());
+    return size().grownBy(frame);
+}
+
+void TFormLetra::showNearPointer() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1920, 1080);
+    move(posicionLetra(QCursor::pos(), screenSize, outerSize()));
+    show();
+}
+
+}  // namespace glifora
