@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui_UnidadAbout.h"
+
+namespace glifora {
+
+class Platform;
+
+// The About window: the program's name, a welcome, a description, a mail
+// link to the contact address and a toggle between Spanish and English.
+// It starts in the language of the keyboard layout active when it is
+// created; its current language is whatever the toggle's caption says.
+class TForm1 : public QDialog, private Ui::TForm1 {
+    Q_OBJECT
+public:
+    TForm1(Platform& platform, QWidget* owner);
+
+    const Ui::TForm1& controls() const { return *this; }
+
+private Q_SLOTS:
+    void Label12Click();
+    void Label4Click();
+    void BitBtn1Click();
+
+private:
+    void HablarIngles();
+    void HablarCastellano();
+
+    Platform& platform_;
+};
+
+}  // namespace glifora
