@@ -1,7 +1,9 @@
 // Key of a character and key names over the compiled keymap.
 #include <QChar>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/KeyLevels.h"

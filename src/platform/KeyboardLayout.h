@@ -56,7 +56,8 @@ public:
     int functionKeys() const;
 
     // Virtual-key code of the key with this X keycode, 0 when it has none.
-    std::uint8_t virtualKey(std::uint32_t keycode) const;
+    // numLock: the keypad types digits (VK_NUMPAD0...) rather than moving.
+    std::uint8_t virtualKey(std::uint32_t keycode, bool numLock = false) const;
 
 private:
     KeyboardLayout();

@@ -1,0 +1,509 @@
+// The keyboard engine: the key that types each character, key names,
+// virtual-key codes of keys and dead-key composition, over real keymaps.
+#include <xkbcommon/xkbcommon-keysyms.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "platform/KeyComposer.h"
+#include "platform/KeyboardLayout.h"
+
+using namespace glifora;
+
+namespace {
+
+std::unique_ptr<KeyboardLayout> layoutOf(const QString& layout, const QString& variant = {},
+                                         int group = 0) {
+    KeyboardLayout::Names names;
+    names.layout = layout;
+    names.variant = variant;
+    return KeyboardLayout::compile(names, group);
+}
+
+xkb_keycode_t keyNamed(const KeyboardLayout& layout, const char* name) {
+    return xkb_keymap_key_by_name(layout.keymap(), name);
+}
+
+// "0,28-30,94" from a sorted list of codes.
+QString ranges(const QList<int>& codes) {
+    QStringList parts;
+    for (qsizetype i = 0; i < codes.size();) {
+        qsizetype j = i;
+        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) ++j;
+        parts << (j == i ? QString::number(codes[i])
+                         : QStringLiteral("%1-%2").arg(codes[i]).arg(codes[j]));
+        i = j + 1;
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+struct StateDeleter {
+    void operator()(xkb_state* s) const { xkb_state_unref(s); }
+};
+
+// What the keyboard types when the modifiers of a shift state are held and
+// the key is pressed, pressing the real keys of a PC keyboard: left Shift,
+// left Ctrl, and the right Alt key as AltGr. -1 when it types nothing.
+int typedWith(const KeyboardLayout& layout, int shiftState, xkb_keycode_t key) {
+    xkb_keymap* keymap = layout.keymap();
+    std::unique_ptr<xkb_state, StateDeleter> st(xkb_state_new(keymap));
+    xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(layout.group()));
+    std::vector<xkb_keycode_t> held;
+    if (shiftState & 1)
+        held.push_back(keyNamed(layout, "LFSH"));
+    if (shiftState == 6 || shiftState == 7) {
+        const xkb_keycode_t ralt = keyNamed(layout, "RALT");
+        const xkb_keysym_t* syms = nullptr;
+        if (xkb_keymap_key_get_syms_by_level(
+                keymap, ralt, static_cast<xkb_layout_index_t>(layout.group()), 0, &syms) != 1 ||
+            syms[0] != XKB_KEY_ISO_Level3_Shift)
+            return -1;  // no AltGr on this keyboard
+        held.push_back(ralt);
+    } else if (shiftState & 2) {
+        held.push_back(keyNamed(layout, "LCTL"));
+    }
+    for (xkb_keycode_t kc : held) xkb_state_update_key(st.get(), kc, XKB_KEY_DOWN);
+    xkb_state_update_key(st.get(), key, XKB_KEY_DOWN);
+    const std::uint32_t typed = xkb_state_key_get_utf32(st.get(), key);
+    if (typed != 0)
+        return static_cast<int>(typed);
+    // 0 is both "nothing" and NUL: NUL is Ctrl with a key of '@' (or '`').
+    const std::uint32_t plain = xkb_keysym_to_utf32(xkb_state_key_get_one_sym(st.get(), key));
+    return (shiftState & 2) && plain != 0 && (plain & 0x1F) == 0 ? 0 : -1;
+}
+
+const QRegularExpression typingArea(
+    QStringLiteral("^(TLDE|A[EDCB]\\d\\d|BKSL|LSGT|SPCE|TAB|RTRN|BKSP|ESC|DELE)$"));
+
+}  // namespace
+
+class TestKeyLookup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Telling answers: shift state and the name of the key (-1: no key).
+    void keyOfCharacter_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<QString>("key");
+        const auto row = [](const char* name, const char* layout, const char* variant, int code,
+                            int shift, const QString& key) {
+            QTest::newRow(name) << QString::fromLatin1(layout) << QString::fromLatin1(variant)
+                                << code << shift << key;
+        };
+        row("es @", "es", "", '@', 6, "2");
+        row("es #", "es", "", '#', 6, "3");
+        row("es backslash", "es", "", '\\', 6, "'");
+        row("es [ on the number row", "es", "", '[', 6, "8");
+        row("es |", "es", "", '|', 6, "1");
+        row("es ~", "es", "", '~', 6, "4");
+        row("es ^ only dead", "es", "", '^', -1, "");
+        row("es inverted ?", "es", "", 0xBF, 1, "¡");
+        row("es ñ", "es", "", 0xF1, 0, "Ñ");
+        row("es Ñ", "es", "", 0xD1, 1, "Ñ");
+        row("es ç", "es", "", 0xE7, 0, "Ç");
+        row("es é through a dead key", "es", "", 0xE9, -1, "");
+        row("es NUL", "es", "", 0, -1, "");
+        row("es 28", "es", "", 28, -1, "");
+        row("es 31", "es", "", 31, 3, "-");
+        row("es ª", "es", "", 0xAA, 1, "º");
+        row("es Enter", "es", "", 13, 0, "Intro");
+        row("es Space", "es", "", ' ', 0, "Espacio");
+        row("es 10", "es", "", 10, 2, "J");
+        row("es 127", "es", "", 127, 0, "Supr");
+        row("es(nodeadkeys) ^", "es", "nodeadkeys", '^', 1, "`");
+        row("es(cat) Enter", "es", "cat", 13, 0, "Intro");
+        row("latam #", "latam", "", '#', 1, "3");
+        row("latam [", "latam", "", '[', 1, "{");
+        row("latam {", "latam", "", '{', 0, "{");
+        row("latam |", "latam", "", '|', 0, "|");
+        row("latam ¿", "latam", "", 0xBF, 0, "¿");
+        row("latam ç", "latam", "", 0xE7, -1, "");
+        row("us @", "us", "", '@', 1, "2");
+        row("us ~", "us", "", '~', 1, "`");
+        row("us no AltGr", "us", "", 0xE9, -1, "");
+        row("us NUL", "us", "", 0, 3, "2");
+        row("us 1", "us", "", 1, 2, "A");
+        row("us 8", "us", "", 8, 0, "Backspace");
+        row("us 9", "us", "", 9, 0, "Tab");
+        row("us 10", "us", "", 10, 2, "J");
+        row("us 13", "us", "", 13, 0, "Enter");
+        row("us 27", "us", "", 27, 0, "Esc");
+        row("us 28", "us", "", 28, 2, "\\");
+        row("us 29", "us", "", 29, 2, "]");
+        row("us 30", "us", "", 30, 3, "6");
+        row("us 31", "us", "", 31, 3, "-");
+        row("us 127", "us", "", 127, 0, "Delete");
+        row("us 128", "us", "", 128, -1, "");
+        row("fr @", "fr", "", '@', 6, "À");
+        row("fr #", "fr", "", '#', 6, "\"");
+        row("fr backslash", "fr", "", '\\', 6, "_");
+        row("fr ^", "fr", "", '^', 6, "Ç");
+        row("fr ¿", "fr", "", 0xBF, 7, ")");
+        row("fr 1", "fr", "", '1', 1, "&");
+        row("fr 2", "fr", "", '2', 1, "É");
+        row("fr Ctrl+A is the A key", "fr", "", 1, 2, "A");
+        row("fr é", "fr", "", 0xE9, 0, "É");
+        row("de @", "de", "", '@', 6, "Q");
+        row("de #", "de", "", '#', 0, "#");
+        row("de backslash", "de", "", '\\', 6, "ß");
+        row("de |", "de", "", '|', 6, "<");
+        row("de ¿", "de", "", 0xBF, 7, "ß");
+        row("de ß", "de", "", 0xDF, 0, "ß");
+        row("de z", "de", "", 'z', 0, "Z");
+        row("pt @", "pt", "", '@', 6, "2");
+        row("pt backslash", "pt", "", '\\', 0, "\\");
+        row("pt |", "pt", "", '|', 1, "\\");
+        row("pt ~ only dead", "pt", "", '~', -1, "");
+        row("pt 28", "pt", "", 28, 2, "\\");
+        row("gb NUL", "gb", "", 0, 3, "'");
+        row("gb ~", "gb", "", '~', 1, "#");
+        row("it ñ", "it", "", 0xF1, 6, "N");
+        row("second group", "us,es", "", '@', 6, "2");
+    }
+    void keyOfCharacter() {
+        QFETCH(QString, layout);
+        QFETCH(QString, variant);
+        QFETCH(int, code);
+        QFETCH(int, shift);
+        QFETCH(QString, key);
+        const int group = layout.contains(QLatin1Char(',')) ? 1 : 0;
+        const auto l = layoutOf(layout, variant, group);
+        QVERIFY(l);
+        const std::uint16_t found = l->keyOfCharacter(static_cast<char16_t>(code));
+        if (shift < 0) {
+            QCOMPARE(found, 0xFFFF);
+            return;
+        }
+        QCOMPARE(found >> 8, shift);
+        QCOMPARE(l->keyName(static_cast<std::uint8_t>(found & 0xFF)), key);
+    }
+
+    void aboveLatin1HasNoKey() {
+        const auto l = layoutOf(QStringLiteral("es"));
+        QCOMPARE(l->keyOfCharacter(0x20AC), 0xFFFF);  // € is AltGr+E, but not a table code
+    }
+
+    // Every key found types its character when really pressed, and is a key
+    // of the typing area; the codes left without a key are the ones
+    // measured on this machine where they were measured.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("noKey");  // empty: not measured
+        const QString es = QStringLiteral(
+            "0,28-30,94,96,128-160,164,168,173,175,178-180,184-185,188,190,192-197,200-207,"
+            "210-214,217-221,224-229,232-239,242-246,249-253,255");
+        QTest::newRow("es") << "es"
+                            << "" << es;
+        QTest::newRow("es(cat)") << "es"
+                                 << "cat" << es;
+        QTest::newRow("es(winkeys)") << "es"
+                                     << "winkeys"
+                                     << QStringLiteral(
+                                            "0,28-30,94,96,128-160,164,168,173,175,178-180,"
+                                            "184-185,188-190,192-197,200-207,210-214,217-221,"
+                                            "224-229,232-239,242-246,249-253,255");
+        QTest::newRow("es(nodeadkeys)")
+            << "es"
+            << "nodeadkeys"
+            << QStringLiteral(
+                   "0,28-29,128-160,164,173,178-179,185,188,190,192-197,200-207,"
+                   "210-214,217-221,224-229,232-239,242-246,249-253,255");
+        QTest::newRow("es(dvorak)")
+            << "es"
+            << "dvorak"
+            << QStringLiteral(
+                   "0,28-30,128-160,168,180,184,192-196,200-207,210-214,217-221,"
+                   "224-228,232-239,242-246,249-253,255");
+        QTest::newRow("latam") << "latam"
+                               << ""
+                               << QStringLiteral(
+                                      "0,28,30,94,96,128-160,164,166,168,173,175,178-180,"
+                                      "184-185,188,190,192-197,199-207,210-214,217-221,224-229,"
+                                      "231-239,242-246,249-253,255");
+        QTest::newRow("us") << "us"
+                            << "" << QStringLiteral("128-255");
+        QTest::newRow("gb") << "gb"
+                            << ""
+                            << QStringLiteral(
+                                   "128-160,164,168,173,175,180,184,192-197,199-207,209-214,"
+                                   "217-221,224-229,231-239,241-246,249-253,255");
+        QTest::newRow("fr") << "fr"
+                            << ""
+                            << QStringLiteral(
+                                   "0,28-30,128-160,168,173,175,179-180,184,188-190,192-197,"
+                                   "199-207,209-214,217-221,225-229,234-239,241-246,250-253,"
+                                   "255");
+        QTest::newRow("de") << "de"
+                            << ""
+                            << QStringLiteral(
+                                   "0,28-30,94,96,128-160,166,168,173,180,184,190,192-195,197,"
+                                   "199-207,209-213,217-219,221,224-227,229,231-239,241-245,"
+                                   "249-251,253,255");
+        QTest::newRow("pt") << "pt"
+                            << ""
+                            << QStringLiteral(
+                                   "0,29-30,94,96,126,128-160,164,166,168,173,175,178-180,184,"
+                                   "188,190,192-197,200-207,209-214,217-221,224-229,232-239,"
+                                   "241-246,249-253,255");
+        QTest::newRow("it") << "it"
+                            << ""
+                            << QStringLiteral(
+                                   "0,29,128-160,164,168,173,175,180,184,190,192-197,199-207,"
+                                   "210-214,217-221,225-229,234-235,237-239,243-246,250-253,"
+                                   "255");
+        // Layouts not measured: only the round trip holds.
+        for (const auto& [layout, variant] : {std::pair{"br", ""},
+                                              {"ch", ""},
+                                              {"be", ""},
+                                              {"se", ""},
+                                              {"pl", ""},
+                                              {"us", "intl"},
+                                              {"ru", ""},
+                                              {"jp", ""},
+                                              {"ca", ""}}) {
+            QTest::addRow("%s(%s)", layout, variant)
+                << QString::fromLatin1(layout) << QString::fromLatin1(variant) << QString();
+        }
+    }
+    void roundTrip() {
+        QFETCH(QString, layout);
+        QFETCH(QString, variant);
+        QFETCH(QString, noKey);
+        const auto l = layoutOf(layout, variant);
+        QVERIFY(l);
+        QList<int> without;
+        for (int code = 0; code < 256; ++code) {
+            const std::uint16_t found = l->keyOfCharacter(static_cast<char16_t>(code));
+            if (found == 0xFFFF) {
+                without << code;
+                continue;
+            }
+            const int shift = found >> 8;
+            const xkb_keycode_t key = found & 0xFF;
+            QVERIFY2(QList<int>({0, 1, 2, 3, 6, 7}).contains(shift),
+                     qPrintable(QString::number(code)));
+            const QString keyName = QString::fromLatin1(xkb_keymap_key_get_name(l->keymap(), key));
+            QVERIFY2(typingArea.match(keyName).hasMatch(), qPrintable(keyName));
+            QVERIFY2(typedWith(*l, shift, key) == code,
+                     qPrintable(QStringLiteral("code %1: shift %2 key %3 types %4")
+                                    .arg(code)
+                                    .arg(shift)
+                                    .arg(keyName)
+                                    .arg(typedWith(*l, shift, key))));
+            QVERIFY(!l->keyName(static_cast<std::uint8_t>(key)).isEmpty());
+        }
+        qInfo("%s: %lld with key; no key: %s", qPrintable(QTest::currentDataTag()),
+              static_cast<long long>(256 - without.size()), qPrintable(ranges(without)));
+        if (!noKey.isEmpty())
+            QCOMPARE(ranges(without), noKey);
+    }
+
+    void keyNames_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char* layout, const char* variant, const char* key,
+                            const QString& name) {
+            QTest::addRow("%s(%s) %s", layout, variant, key)
+                << QString::fromLatin1(layout) << QString::fromLatin1(variant)
+                << QString::fromLatin1(key) << name;
+        };
+        row("es", "", "SPCE", "Espacio");
+        row("es", "", "RTRN", "Intro");
+        row("es", "", "TAB", "Tab");
+        row("es", "", "BKSP", "Retroceso");
+        row("es", "", "ESC", "Esc");
+        row("es", "", "DELE", "Supr");
+        row("es", "", "AD11", "Acento grave");
+        row("es", "", "AC11", "Acento agudo");
+        row("es", "", "KP7", "7 (teclado numérico)");
+        row("es", "", "KPEN", "Intro (teclado numérico)");
+        row("es", "", "TLDE", "º");
+        row("es", "cat", "SPCE", "Espacio");  // a Spanish keyboard for Catalan
+        row("latam", "", "DELE", "Supr");
+        row("us", "", "SPCE", "Space");
+        row("us", "", "RTRN", "Enter");
+        row("us", "", "TAB", "Tab");
+        row("us", "", "BKSP", "Backspace");
+        row("us", "", "ESC", "Esc");
+        row("us", "", "DELE", "Delete");
+        row("us", "", "KP7", "Num 7");
+        row("us", "", "KPEN", "Num Enter");
+        row("us", "intl", "AC11", "Acute accent");
+        row("us", "intl", "TLDE", "Grave accent");
+        row("de", "", "TLDE", "Circumflex");
+        row("de", "", "AE11", "ß");
+        row("fr", "", "AE02", "É");
+        row("fr", "", "AD01", "A");
+        row("pt", "", "AD12", "Acute accent");
+        row("pt", "", "BKSL", "Tilde");
+        row("ca", "", "AD11", "Circumflex");
+        row("vn", "us", "AB09", "belowdot");  // no table entry: the keysym's name
+        row("gb", "", "SPCE", "Space");
+    }
+    void keyNames() {
+        QFETCH(QString, layout);
+        QFETCH(QString, variant);
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        const auto l = layoutOf(layout, variant);
+        QVERIFY(l);
+        const xkb_keycode_t kc = keyNamed(*l, key.toLatin1().constData());
+        QVERIFY(kc != XKB_KEYCODE_INVALID && kc < 256);
+        QCOMPARE(l->keyName(static_cast<std::uint8_t>(kc)), name);
+    }
+
+    void keyWithoutSymbolsHasNoName() {
+        const auto l = layoutOf(QStringLiteral("us"));
+        QCOMPARE(l->keyName(0), QString());
+        QCOMPARE(l->keyName(8), QString());  // no key has keycode 8
+        QCOMPARE(l->keyName(static_cast<std::uint8_t>(keyNamed(*l, "AB11"))),
+                 QString());  // the JIS key, empty here
+    }
+
+    void virtualKeys_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("numLock");
+        QTest::addColumn<int>("vk");
+        const auto row = [](const char* layout, const char* key, int vk, bool numLock = false) {
+            QTest::addRow("%s %s%s", layout, key, numLock ? " numlock" : "")
+                << QString::fromLatin1(layout) << QString::fromLatin1(key) << numLock << vk;
+        };
+        row("us", "AC01", 0x41);
+        row("us", "AB07", 0x4D);
+        row("us", "AE01", 0x31);
+        row("us", "AE10", 0x30);
+        row("us", "TLDE", 0xC0);
+        row("us", "AE11", 0xBD);
+        row("us", "AE12", 0xBB);
+        row("us", "AD11", 0xDB);
+        row("us", "AD12", 0xDD);
+        row("us", "BKSL", 0xDC);
+        row("us", "AC10", 0xBA);
+        row("us", "AC11", 0xDE);
+        row("us", "AB08", 0xBC);
+        row("us", "AB09", 0xBE);
+        row("us", "AB10", 0xBF);
+        row("us", "RTRN", 0x0D);
+        row("us", "KPEN", 0x0D);
+        row("us", "TAB", 0x09);
+        row("us", "BKSP", 0x08);
+        row("us", "ESC", 0x1B);
+        row("us", "DELE", 0x2E);
+        row("us", "SPCE", 0x20);
+        row("us", "LFSH", 0x10);
+        row("us", "RTSH", 0x10);
+        row("us", "LCTL", 0x11);
+        row("us", "LALT", 0x12);
+        row("us", "CAPS", 0x14);
+        row("us", "PAUS", 0x13);
+        row("us", "PRSC", 0x2C);
+        row("us", "INS", 0x2D);
+        row("us", "HOME", 0x24);
+        row("us", "END", 0x23);
+        row("us", "PGUP", 0x21);
+        row("us", "PGDN", 0x22);
+        row("us", "LEFT", 0x25);
+        row("us", "UP", 0x26);
+        row("us", "RGHT", 0x27);
+        row("us", "DOWN", 0x28);
+        row("us", "FK01", 0x70);
+        row("us", "FK12", 0x7B);
+        row("us", "KP7", 0x24);
+        row("us", "KP7", 0x67, true);
+        row("us", "KP0", 0x2D);
+        row("us", "KP0", 0x60, true);
+        row("us", "KPDL", 0x2E);
+        row("us", "KPDL", 0x6E, true);
+        row("us", "KP5", 0x0C);
+        row("us", "KPMU", 0x6A);
+        row("us", "KPAD", 0x6B);
+        row("us", "KPSU", 0x6D);
+        row("us", "KPDV", 0x6F);
+        row("us", "NMLK", 0x90);
+        row("us", "SCLK", 0x91);
+        row("us", "LWIN", 0x5B);
+        row("us", "RWIN", 0x5C);
+        row("us", "COMP", 0x5D);
+        row("us", "MUTE", 0);
+        row("es", "RALT", 0x12);
+        row("es", "AC10", 0xBA);
+        row("es", "AD12", 0xBB);
+        row("es", "AB08", 0xBC);
+        row("es", "AB09", 0xBE);
+        row("es", "AB10", 0xBD);
+        row("es", "AD11", 0xDB);
+        row("es", "TLDE", 0xC0);
+        row("es", "AE01", 0x31);
+        row("fr", "AD01", 0x41);
+        row("fr", "AC01", 0x51);
+        row("fr", "AC10", 0x4D);
+        row("fr", "AE01", 0x31);
+        row("fr", "AE02", 0x32);
+        row("fr", "AE10", 0x30);
+        row("fr", "AB07", 0xBC);
+        row("ru", "AC01", 0x41);
+    }
+    void virtualKeys() {
+        QFETCH(QString, layout);
+        QFETCH(QString, key);
+        QFETCH(bool, numLock);
+        QFETCH(int, vk);
+        const auto l = layoutOf(layout);
+        QVERIFY(l);
+        const xkb_keycode_t kc = keyNamed(*l, key.toLatin1().constData());
+        QVERIFY(kc != XKB_KEYCODE_INVALID);
+        QCOMPARE(int(l->virtualKey(kc, numLock)), vk);
+    }
+
+    void keyboardType_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("type");
+        QTest::newRow("us") << "us" << 4;
+        QTest::newRow("es") << "es" << 4;
+        QTest::newRow("jp") << "jp" << 7;
+        QTest::newRow("jp as second layout") << "us,jp" << 7;
+    }
+    void keyboardType() {
+        QFETCH(QString, layout);
+        QFETCH(int, type);
+        const auto l = layoutOf(layout);
+        QVERIFY(l);
+        QCOMPARE(l->keyboardType(), type);
+        QCOMPARE(l->functionKeys(), 12);
+    }
+
+    void composer_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("es_ES.UTF-8") << "es_ES.UTF-8";
+        QTest::newRow("no such locale") << "xx_XX.UTF-8";
+    }
+    void composer() {
+        QFETCH(QString, locale);
+        KeyComposer composer(locale);
+        QString text;
+        QCOMPARE(composer.feed(XKB_KEY_dead_acute, &text), KeyComposer::Result::Composing);
+        QCOMPARE(composer.feed(XKB_KEY_e, &text), KeyComposer::Result::Composed);
+        QCOMPARE(text, QStringLiteral("é"));
+        // A plain key passes; Shift in the middle of a sequence breaks nothing.
+        QCOMPARE(composer.feed(XKB_KEY_a, &text), KeyComposer::Result::Pass);
+        QCOMPARE(composer.feed(XKB_KEY_dead_acute, &text), KeyComposer::Result::Composing);
+        QCOMPARE(composer.feed(XKB_KEY_Shift_L, &text), KeyComposer::Result::Pass);
+        QCOMPARE(composer.feed(XKB_KEY_E, &text), KeyComposer::Result::Composed);
+        QCOMPARE(text, QStringLiteral("É"));
+        // reset() forgets a started sequence.
+        QCOMPARE(composer.feed(XKB_KEY_dead_grave, &text), KeyComposer::Result::Composing);
+        composer.reset();
+        QCOMPARE(composer.feed(XKB_KEY_a, &text), KeyComposer::Result::Pass);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeyLookup)
+#include "tst_keylookup.moc"
