@@ -1,0 +1,152 @@
+// The About window: starting language from the keyboard layout, the
+// language toggle, the mail link and the ways it closes.
+#include <QtTest>
+
+#include "ModalWindows.h"
+#include "app/UnidadTabla.h"
+#include "platform/test/TestPlatform.h"
+#include "windows/UnidadAbout.h"
+
+using namespace glifora;
+
+namespace {
+
+const QString kDisenio = QStringLiteral(
+    "Espero que le resulte razonablemente útil, particularmente cuando escriba en teclados poco "
+    "comunes, en los que cuesta dar con los acentos, la arroba o la eñe, o cuando necesite "
+    "caracteres especiales (á, ÿ, æ, €... ô¿ô).");
+const QString kIngles = QStringLiteral(
+    "I expect it reasonably useful, particularly, when typing at rare keyboards or when needing "
+    "accents or special characters (á, ÿ, æ, €... ô¿ô).");
+
+struct Idioma {
+    QString toggle, welcome, description, mailTip;
+};
+const Idioma kCastellano{QStringLiteral("English"), QStringLiteral("¡Bienvenido!"), kDisenio,
+                         QStringLiteral("Escríbeme")};
+const Idioma kEnglish{QStringLiteral("Castellano"), QStringLiteral("Welcome!"), kIngles,
+                      QStringLiteral("Write me")};
+
+void compararIdioma(const TForm1& f, const Idioma& idioma) {
+    const Ui::TForm1& c = f.controls();
+    QCOMPARE(c.Label12->text(), idioma.toggle);
+    QCOMPARE(c.Label8->text(), idioma.welcome);
+    QCOMPARE(c.Label2->text(), idioma.description);
+    QCOMPARE(c.Label4->toolTip(), idioma.mailTip);
+    // The same in both languages.
+    QCOMPARE(f.windowTitle(), QStringLiteral("Acerca de Glifora"));
+    QCOMPARE(c.Label1->text(), QStringLiteral("Glifora"));
+    QCOMPARE(c.Label4->text(), QStringLiteral(GLIFORA_CONTACT));
+    QCOMPARE(c.BitBtn1->text(), QStringLiteral("OK"));
+}
+
+}  // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsInTheLayoutLanguage_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<bool>("spanish");
+        QTest::newRow("es") << "es"
+                            << "" << true;
+        QTest::newRow("latam") << "latam"
+                               << "" << true;
+        QTest::newRow("us") << "us"
+                            << "" << false;
+        QTest::newRow("es(cat)") << "es"
+                                 << "cat" << false;
+    }
+    void startsInTheLayoutLanguage() {
+        QFETCH(QString, layout);
+        QFETCH(QString, variant);
+        QFETCH(bool, spanish);
+        TestPlatform platform(layout, variant);
+        TForm1 f(platform, nullptr);
+        compararIdioma(f, spanish ? kCastellano : kEnglish);
+    }
+
+    void windowAndPlaces() {
+        TestPlatform platform;
+        TForm1 f(platform, nullptr);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const Ui::TForm1& c = f.controls();
+        QCOMPARE(f.size(), QSize(520, 331));
+        QCOMPARE(f.frameGeometry().topLeft(), QPoint(320, 216));
+        QVERIFY(f.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(c.Label2->geometry(), QRect(16, 104, 476, 48));
+        QVERIFY(c.Label2->wordWrap());
+        QCOMPARE(c.Label4->pos(), QPoint(16, 248));
+        QVERIFY(c.Label4->font().underline());
+        QCOMPARE(c.Label4->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(c.Label12->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(c.BitBtn1->isDefault());
+    }
+
+    // Two clicks bring Spanish back, in the copy with the comma.
+    void toggleTwice() {
+        TestPlatform platform(QStringLiteral("es"));
+        TForm1 f(platform, nullptr);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QWidget* toggle = f.controls().Label12;
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(3, 3));
+        compararIdioma(f, kEnglish);
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(3, 3));
+        Idioma again = kCastellano;
+        again.description.replace(QStringLiteral("particularmente "),
+                                  QStringLiteral("particularmente, "));
+        QVERIFY(again.description != kDisenio);
+        compararIdioma(f, again);
+    }
+
+    // From the main window's About button: with no mail program the link
+    // still closes the window, and the address went to the platform.
+    void mailLinkClosesWithoutMailProgram() {
+        TestPlatform platform(QStringLiteral("us"));
+        platform.programsStart = false;
+        TASCII w(platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        bool stillOpen = true;
+        test::WhenModal<TForm1> watch([&](TForm1* f) {
+            QCOMPARE(f->parentWidget(), &w);
+            QTest::mouseClick(f->controls().Label4, Qt::LeftButton, {}, QPoint(3, 3));
+            stillOpen = f->isVisible();
+            if (stillOpen)
+                f->reject();
+        });
+        QTest::mouseClick(w.controls().SpeedButton1, Qt::LeftButton);
+        QVERIFY(watch.ran());
+        QVERIFY(!stillOpen);
+        QCOMPARE(platform.openedMail, QStringList{QStringLiteral(GLIFORA_CONTACT)});
+        QCOMPARE(w.findChildren<TForm1*>().size(), 0);
+    }
+
+    void enterOrOkCloses_data() {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("OK button") << false;
+    }
+    void enterOrOkCloses() {
+        QFETCH(bool, enter);
+        TestPlatform platform(QStringLiteral("es"));
+        TForm1 f(platform, nullptr);
+        QTimer::singleShot(0, &f, [&] {
+            if (enter)
+                QTest::keyClick(&f, Qt::Key_Return);
+            else
+                QTest::mouseClick(f.controls().BitBtn1, Qt::LeftButton);
+            if (f.isVisible())
+                f.done(-1);
+        });
+        QCOMPARE(f.exec(), int(QDialog::Accepted));
+        QVERIFY(platform.openedMail.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"
