@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "keyboard/KeyStrokeReader.h"
 #include "ui_UnidadTabla.h"
 
 class QAction;
@@ -109,6 +110,10 @@ private:
     TFormLetra* FormLetra = nullptr;
     bool EsEspanol = false;
     bool AvisoMostrado = false;
+    // Key-press inspector: the keys as the live layout reads them, and
+    // whether a key is being handed to its control by KeyPreview itself.
+    KeyStrokeReader Teclas{platform_};
+    bool EntregandoTecla = false;
 };
 
 }  // namespace glifora
