@@ -1,0 +1,78 @@
+// Cost of the key column at start-up: the 256 key texts of a layout read
+// just before, the key table built on first use included.
+#include <benchmark/benchmark.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <QString>
+#include <cstdlib>
+
+#include "keyboard/KeyTexts.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/XKeyboard.h"
+
+using namespace glifora;
+
+namespace {
+
+KeyboardLayout::Names spanish() {
+    KeyboardLayout::Names names;
+    names.layout = QStringLiteral("es");
+    return names;
+}
+
+void allKeyTexts(const KeyboardLayout& layout, benchmark::State& state) {
+    for (int code = 0; code < 256; ++code) {
+        QString text = TextoTeclas(layout, code, true);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetItemsProcessed(state.items_processed() + 256);
+}
+
+// A fresh layout over an already compiled "es" keymap, as the main window
+// gets it: keyOfCharacter and keyName for every code.
+void BM_KeyTextsFreshLayout(benchmark::State& state) {
+    const auto compiled = KeyboardLayout::compile(spanish());
+    if (!compiled) {
+        state.SkipWithError("cannot compile the es keymap");
+        return;
+    }
+    TextoTeclas(*compiled, 'a', true);  // the keyboard registry is parsed once per run
+    for (auto _ : state) {
+        const auto layout =
+            KeyboardLayout::adopt(xkb_keymap_ref(compiled->keymap()), compiled->names(), 0);
+        allKeyTexts(*layout, state);
+    }
+}
+BENCHMARK(BM_KeyTextsFreshLayout)->Unit(benchmark::kMicrosecond);
+
+// The same with the keymap compiled from its names each time (the path
+// without an X server).
+void BM_KeyTextsCompiledFromNames(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto layout = KeyboardLayout::compile(spanish());
+        allKeyTexts(*layout, state);
+    }
+}
+BENCHMARK(BM_KeyTextsCompiledFromNames)->Unit(benchmark::kMicrosecond);
+
+// Reading the X server's keymap, then the 256 texts.
+void BM_KeyTextsLiveX(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display || !liveXKeyboardLayout()) {
+        state.SkipWithError("no X server on DISPLAY");
+        return;
+    }
+    for (auto _ : state) {
+        const auto layout = liveXKeyboardLayout();
+        if (!layout) {
+            state.SkipWithError("the X server went away");
+            return;
+        }
+        allKeyTexts(*layout, state);
+    }
+}
+BENCHMARK(BM_KeyTextsLiveX)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
