@@ -174,6 +174,7 @@ private Q_SLOTS:
         QTest::newRow("text") << "Label1";
         QTest::newRow("close mark") << "Label2";
         QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close mark pressed by assistive technology") << "press";
     }
     void clickOrEscapeCloses() {
         QFETCH(QString, how);
@@ -185,6 +186,12 @@ private Q_SLOTS:
         test::WhenModal<TForm2> watch([&](TForm2* b) {
             if (how == QLatin1String("Escape")) {
                 QTest::keyClick(b, Qt::Key_Escape);
+            } else if (how == QLatin1String("press")) {
+                QAccessibleInterface* mark =
+                    QAccessible::queryAccessibleInterface(b->controls().Label2);
+                QCOMPARE(mark->role(), QAccessible::Button);
+                QCOMPARE(mark->text(QAccessible::Name), QStringLiteral("Cerrar"));
+                mark->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             } else {
                 QWidget* label =
                     how == QLatin1String("Label1") ? b->controls().Label1 : b->controls().Label2;
