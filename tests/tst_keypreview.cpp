@@ -39,7 +39,7 @@ const Key kB{56, 0x62, QStringLiteral("b"), Qt::Key_B};
 
 }  // namespace
 
-class TestKeyInspector : public QObject {
+class TestKeyPreview : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void keys_data() {
@@ -140,7 +140,7 @@ private Q_SLOTS:
         TASCII w(platform);
         TStringGrid* grid = w.controls().StringGrid1;
         press(w, kB);
-        press(w, {34, 0xFE51, QString(), Qt::Key_Dead_Acute});
+        press(w, {48, 0xFE51, QString(), Qt::Key_Dead_Acute});
         QCOMPARE(grid->Row(), 99);
         press(w, {26, 0x65, QStringLiteral("e"), Qt::Key_E});
         QCOMPARE(grid->Row(), 234);
@@ -163,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestKeyInspector)
-#include "tst_keyinspector.moc"
+QTEST_MAIN(TestKeyPreview)
+#include "tst_keypreview.moc"

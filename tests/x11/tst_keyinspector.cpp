@@ -1,0 +1,139 @@
+// The key-press inspector under a real X server: keys typed through the
+// XTest extension reach the main window as a user's keys do.
+#include <QtTest>
+
+#include "XSession.h"
+#include "app/StatusBar.h"
+#include "app/UnidadTabla.h"
+#include "platform/LinuxPlatform.h"
+
+// Xlib's macros (KeyPress, None, Bool...) would clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#undef KeyPress
+#undef KeyRelease
+#undef None
+#undef Bool
+#undef Status
+
+using namespace glifora;
+
+namespace {
+
+// Evdev keycodes of the keys typed here.
+constexpr unsigned kB = 56;
+
+QString status(const TASCII& w) {
+    return w.controls().StatusBar1->SimpleText();
+}
+
+}  // namespace
+
+class TestKeyInspector : public QObject {
+    Q_OBJECT
+    Display* display_ = nullptr;
+
+    // Types keys: chords separated by spaces, the keys of a chord by "+",
+    // pressed in order and released in reverse ("108+11" is AltGr+2 on es).
+    void type(const QString& keys) {
+        for (const QString& chord : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QList<unsigned> codes;
+            for (const QString& code : chord.split(QLatin1Char('+'))) codes << code.toUInt();
+            for (unsigned code : codes) XTestFakeKeyEvent(display_, code, 1, CurrentTime);
+            for (auto it = codes.crbegin(); it != codes.crend(); ++it)
+                XTestFakeKeyEvent(display_, *it, 0, CurrentTime);
+            XFlush(display_);
+            QTest::qWait(30);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        display_ = XOpenDisplay(nullptr);
+        QVERIFY(display_);
+        int event, error, major, minor;
+        QVERIFY(XTestQueryExtension(display_, &event, &error, &major, &minor));
+    }
+    void cleanupTestCase() {
+        if (display_)
+            XCloseDisplay(display_);
+        test::setLayout(QStringLiteral("us"));
+    }
+
+    void keys_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("status");  // empty: the table's own text replaced it
+        QTest::addColumn<int>("row");         // of the selected cell, in column 1
+        const QString prefix = QStringLiteral("Virtual key code: [Hex] ");
+        QTest::newRow("es A") << "es"
+                              << "38" << prefix + "41\tA" << 98;
+        QTest::newRow("es Shift+A") << "es"
+                                    << "50+38" << prefix + "41\tA" << 66;
+        QTest::newRow("es Shift alone") << "es"
+                                        << "50" << prefix + "10\tMayúscula" << 99;
+        QTest::newRow("es Enter") << "es"
+                                  << "36"
+                                  << "" << 14;
+        QTest::newRow("es ñ") << "es"
+                              << "47" << prefix + "BA\tDefinida por el fabricante" << 242;
+        QTest::newRow("es dead acute, e") << "es"
+                                          << "48 26" << prefix + "45\tE" << 234;
+        QTest::newRow("es AltGr+2") << "es"
+                                    << "108+11" << prefix + "32\t2" << 65;
+        QTest::newRow("us A") << "us"
+                              << "38" << prefix + "41\tA" << 98;
+        QTest::newRow("us Shift alone") << "us"
+                                        << "50" << prefix + "10\tShift key" << 99;
+        QTest::newRow("us Enter") << "us"
+                                  << "36"
+                                  << "" << 14;
+        QTest::newRow("us F5") << "us"
+                               << "71" << prefix + "74\tF5" << 99;
+    }
+    void keys() {
+        QFETCH(QString, layout);
+        QFETCH(QString, keys);
+        QFETCH(QString, status);
+        QFETCH(int, row);
+        QVERIFY(test::setLayout(layout));
+        LinuxPlatform platform;
+        TASCII w(platform);
+        QCOMPARE(w.esEspanol(), layout == QLatin1String("es"));
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const TStringGrid* grid = w.controls().StringGrid1;
+        // The table's one-time prompt comes with the first character: type it.
+        type(QString::number(kB));
+        QTRY_COMPARE(grid->Row(), 99);
+        type(keys);
+        if (!status.isEmpty())
+            QTRY_COMPARE(::status(w), status);
+        QTRY_COMPARE(grid->Row(), row);
+        QCOMPARE(grid->Col(), 1);
+        QCOMPARE(grid->Selection(), (TGridRect{1, row, 1, row}));
+    }
+
+    // Keys are read on the layout of the moment: a layout switched while the
+    // window is open names its own keys, while the panel keeps the first.
+    void keysFollowTheLiveLayout() {
+        QVERIFY(test::setLayout(QStringLiteral("us")));
+        LinuxPlatform platform;
+        TASCII w(platform);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        type(QString::number(kB));
+        type(QStringLiteral("24"));
+        QTRY_COMPARE(status(w), QStringLiteral("Virtual key code: [Hex] 51\tQ"));
+        QVERIFY(test::setLayout(QStringLiteral("fr")));
+        type(QStringLiteral("24"));  // A on AZERTY
+        QTRY_COMPARE(status(w), QStringLiteral("Virtual key code: [Hex] 41\tA"));
+        QTRY_COMPARE(w.controls().StringGrid1->Row(), 98);
+        QCOMPARE(w.controls().Label6->text(), platform.languageName(0x0409));
+    }
+};
+
+QTEST_MAIN(TestKeyInspector)
+#include "tst_keyinspector.moc"
