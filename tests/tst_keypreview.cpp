@@ -15,14 +15,15 @@ struct Key {
     quint32 keysym;
     QString text;
     Qt::Key qtKey = Qt::Key_unknown;
-    quint32 xState = 0;  // 1 Shift, 4 Control
+    quint32 xState = 0;  // 1 Shift, 4 Control, 8 Alt
 };
 
 // Sends a key press and its release to the window's focused control, as the
 // application delivers them.
 void press(TASCII& w, const Key& k) {
     const Qt::KeyboardModifiers mods = (k.xState & 1 ? Qt::ShiftModifier : Qt::NoModifier) |
-                                       (k.xState & 4 ? Qt::ControlModifier : Qt::NoModifier);
+                                       (k.xState & 4 ? Qt::ControlModifier : Qt::NoModifier) |
+                                       (k.xState & 8 ? Qt::AltModifier : Qt::NoModifier);
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent e(type, k.qtKey, mods, k.keycode, k.keysym, k.xState, k.text);
         QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
@@ -56,6 +57,13 @@ private Q_SLOTS:
         QTest::newRow("es ñ") << "es" << 47u << 0xF1u << "ñ" << 0u
                               << prefix + "BA\tDefinida por el fabricante" << 242;
         QTest::newRow("es Ctrl+C") << "es" << 54u << 0x63u << "\x03" << 4u << "" << 4;
+        QTest::newRow("us Alt+a, a command")
+            << "us" << 38u << 0x61u << "a" << 8u << prefix + "41\tA" << -1;
+        QTest::newRow("us Ctrl+1 types nothing")
+            << "us" << 10u << 0x31u << "1" << 4u << prefix + "31\t1" << -1;
+        QTest::newRow("us Ctrl+3, no escape")
+            << "us" << 12u << 0x33u << "\x1b" << 4u << prefix + "33\t3" << -1;
+        QTest::newRow("us Ctrl+[") << "us" << 34u << 0x5Bu << "\x1b" << 4u << "" << 28;
         QTest::newRow("es Enter") << "es" << 36u << 0xFF0Du << "\r" << 0u << "" << 14;
         QTest::newRow("us Enter") << "us" << 36u << 0xFF0Du << "\r" << 0u << "" << 14;
         QTest::newRow("us Shift") << "us" << 50u << 0xFFE1u << "" << 0u << prefix + "10\tShift key"

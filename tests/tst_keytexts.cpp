@@ -97,8 +97,6 @@ private Q_SLOTS:
         TestPlatform platform(layout);
         const auto active = platform.activeLayout();
         QVERIFY(active);
-        if (active->keyOfCharacter(u'a') == 0xFFFF)
-            QSKIP("the key lookup of the platform layer is not there yet");
         QCOMPARE(TextoTeclas(*active, code, spanish), text);
     }
 };

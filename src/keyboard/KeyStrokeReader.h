@@ -12,6 +12,12 @@ namespace glifora {
 class KeyboardLayout;
 class Platform;
 
+// Modifier keys held with a key.
+struct HeldModifiers {
+    bool ctrl = false;
+    bool alt = false;  // the left Alt key; AltGr is not Alt here
+};
+
 // Turns the X key presses of the window into what the key-press inspector
 // shows: the virtual-key code of the pressed key and the characters it types,
 // dead keys composed with the key that follows.
@@ -29,8 +35,11 @@ public:
 
     // Characters that a press of the key with this keysym types, given the
     // text the toolkit reports for it: that text, nothing while a dead-key
-    // sequence goes on, the composed text when it ends.
-    std::u32string characters(std::uint32_t keysym, const QString& text);
+    // sequence goes on, the composed text when it ends. Alt makes a key a
+    // command that types nothing, and Ctrl alone types only the control
+    // characters of the keys of '@' to '_' and of the letters, as the key
+    // column tells them (Ctrl with Alt is how some keyboards give AltGr).
+    std::u32string characters(std::uint32_t keysym, const QString& text, HeldModifiers held = {});
 
 private:
     Platform& platform_;

@@ -53,7 +53,9 @@ bool TASCII::KeyPreview(QObject* watched, QKeyEvent* e) {
     if (EntregandoTecla || e->type() != QEvent::KeyPress)
         return false;
     FormKeyDown(e);
-    const std::u32string typed = Teclas.characters(e->nativeVirtualKey(), e->text());
+    const std::u32string typed = Teclas.characters(
+        e->nativeVirtualKey(), e->text(),
+        {(e->modifiers() & Qt::ControlModifier) != 0, (e->modifiers() & Qt::AltModifier) != 0});
     if (typed.empty())
         return false;
     {

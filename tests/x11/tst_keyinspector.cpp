@@ -88,6 +88,11 @@ private Q_SLOTS:
         QTest::newRow("us Enter") << "us"
                                   << "36"
                                   << "" << 14;
+        QTest::newRow("us Ctrl+C") << "us"
+                                   << "37+54"
+                                   << "" << 4;
+        QTest::newRow("us Alt+A, a command") << "us"
+                                             << "64+38" << prefix + "41\tA" << 99;
         QTest::newRow("us F5") << "us"
                                << "71" << prefix + "74\tF5" << 99;
     }
