@@ -12,9 +12,8 @@ using namespace glifora;
 namespace {
 
 const QString kDisenio = QStringLiteral(
-    "Espero que le resulte razonablemente útil, particularmente cuando escriba en teclados poco "
-    "comunes, en los que cuesta dar con los acentos, la arroba o la eñe, o cuando necesite "
-    "caracteres especiales (á, ÿ, æ, €... ô¿ô).");
+    "Espero que le resulte razonablemente útil, particularmente con teclados poco comunes, donde "
+    "cuesta dar con los acentos, la arroba o la eñe (á, ÿ, æ, €... ô¿ô).");
 const QString kIngles = QStringLiteral(
     "I expect it reasonably useful, particularly, when typing at rare keyboards or when needing "
     "accents or special characters (á, ÿ, æ, €... ô¿ô).");
@@ -33,6 +32,10 @@ void compararIdioma(const TForm1& f, const Idioma& idioma) {
     QCOMPARE(c.Label8->text(), idioma.welcome);
     QCOMPARE(c.Label2->text(), idioma.description);
     QCOMPARE(c.Label4->toolTip(), idioma.mailTip);
+    // The whole description shows in its fixed 476 x 48 place.
+    const QRect needed = c.Label2->fontMetrics().boundingRect(QRect(0, 0, c.Label2->width(), 1000),
+                                                              Qt::TextWordWrap, c.Label2->text());
+    QVERIFY2(needed.height() <= c.Label2->height(), qPrintable(QString::number(needed.height())));
     // The same in both languages.
     QCOMPARE(f.windowTitle(), QStringLiteral("Acerca de Glifora"));
     QCOMPARE(c.Label1->text(), QStringLiteral("Glifora"));

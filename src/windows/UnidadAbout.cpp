@@ -16,9 +16,8 @@ const QString kCastellano = QStringLiteral("Castellano");
 // The Spanish description the toggle sets: the design text with a comma
 // after "particularmente".
 const QString kDescripcion = QStringLiteral(
-    "Espero que le resulte razonablemente útil, particularmente, cuando escriba en teclados poco "
-    "comunes, en los que cuesta dar con los acentos, la arroba o la eñe, o cuando necesite "
-    "caracteres especiales (á, ÿ, æ, €... ô¿ô).");
+    "Espero que le resulte razonablemente útil, particularmente, con teclados poco comunes, donde "
+    "cuesta dar con los acentos, la arroba o la eñe (á, ÿ, æ, €... ô¿ô).");
 const QString kDescription = QStringLiteral(
     "I expect it reasonably useful, particularly, when typing at rare keyboards or when needing "
     "accents or special characters (á, ÿ, æ, €... ô¿ô).");
