@@ -205,7 +205,8 @@ std::uint16_t KeyboardLayout::keyOfCharacter(char16_t c) const {
 // Key names belong to the keyboard, not to the interface: Spanish when the
 // layout's language is Spanish or when it is a variant of a Spanish layout
 // (es(cat) is a Spanish keyboard for Catalan), English for every other
-// language.
+// language. Keys without a character or a name of their own (Shift_L, F1,
+// the rarer dead keys) go by their keysym's name.
 QString KeyboardLayout::keyName(std::uint8_t key) const {
     std::call_once(d->namesLanguageKnown, [this] {
         const auto spanish = [](std::uint16_t id) { return (id & 0x3FF) == 0x0A; };
