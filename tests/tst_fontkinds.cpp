@@ -297,6 +297,23 @@ private Q_SLOTS:
         QCOMPARE(letra.Panel1->font().family(), QStringLiteral("Arial"));
     }
 
+    // With fewer than three entries there is no third to move to: the
+    // selection goes to a remaining entry.
+    void refusalInAShortList() {
+        TestPlatform platform;
+        platform.fonts = {{"Arial", false, true}, {"Arial Unicode MS", false, true}};
+        TASCII w(platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QComboBox* combo = w.controls().ComboBox1;
+        test::WhenModal<QMessageBox> watcher([](QMessageBox* box) { box->accept(); });
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QVERIFY(watcher.ran());
+        QCOMPARE(itemsOf(combo), QStringList{"Arial"});
+        QCOMPARE(combo->currentIndex(), 0);
+    }
+
     // Any other family, "arial unicode ms" included, goes to the banner and the preview.
     void pickApplies_data() {
         QTest::addColumn<QString>("family");
