@@ -70,7 +70,8 @@ void TASCII::ComboBox1Click() {
 
     StringGrid1->setFocus();
     try {
-        StringGrid1->repaint();
+        // The cells live in the viewport: redraw them now, in the chosen family.
+        StringGrid1->viewport()->repaint();
     } catch (const std::exception&) {
         QMessageBox::information(this, QStringLiteral("Glifora"),
                                  EsEspanol
