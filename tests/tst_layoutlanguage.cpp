@@ -35,13 +35,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("spanish");
-        QTest::newRow("es") << "es" << "" << 0x0C0A << true;
-        QTest::newRow("es(nodeadkeys)") << "es" << "nodeadkeys" << 0x0C0A << true;
-        QTest::newRow("latam") << "latam" << "" << 0x080A << true;
-        QTest::newRow("us") << "us" << "" << 0x0409 << false;
-        QTest::newRow("es(cat)") << "es" << "cat" << 0x0403 << false;
-        QTest::newRow("pt") << "pt" << "" << 0x0816 << false;
-        QTest::newRow("gb") << "gb" << "" << 0x0809 << false;
+        QTest::newRow("es") << "es"
+                            << "" << 0x0C0A << true;
+        QTest::newRow("es(nodeadkeys)") << "es"
+                                        << "nodeadkeys" << 0x0C0A << true;
+        QTest::newRow("latam") << "latam"
+                               << "" << 0x080A << true;
+        QTest::newRow("us") << "us"
+                            << "" << 0x0409 << false;
+        QTest::newRow("es(cat)") << "es"
+                                 << "cat" << 0x0403 << false;
+        QTest::newRow("pt") << "pt"
+                            << "" << 0x0816 << false;
+        QTest::newRow("gb") << "gb"
+                            << "" << 0x0809 << false;
     }
     void realLayouts() {
         QFETCH(QString, layout);

@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QPainter>
 #include <QScreen>
-#include <QVBoxLayout>
 
 #include "windows/PreviewPlacement.h"
 
@@ -55,10 +54,9 @@ TFormLetra::TFormLetra(QWidget* parent)
     pal.setColor(QPalette::Window, pal.color(QPalette::Base));
     setPalette(pal);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->addWidget(Panel1);
+    // A 3-pixel margin in the window's colour around the panel.
     setFixedSize(163 + 6, 129 + 6);
+    Panel1->setGeometry(3, 3, 163, 129);
 
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(96);

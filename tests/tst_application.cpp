@@ -1,0 +1,132 @@
+// The application: errors inside handlers, start without a display, the
+// platform under Wayland, the exit code.
+#include <QMessageBox>
+#include <QtTest>
+
+#include "app/Aplicacion.h"
+#include "app/UnidadTabla.h"
+#include "platform/test/TestPlatform.h"
+
+using namespace glifora;
+
+namespace {
+
+// A handler that fails, as a platform call may inside an event.
+class Thrower : public QObject {
+public:
+    int handled = 0;
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++handled;
+        throw std::runtime_error("Grid index out of range");
+    }
+};
+
+// Closes the next message box that opens and keeps its text.
+class BoxCloser : public QObject {
+public:
+    QStringList texts;
+    BoxCloser() { startTimer(20); }
+
+protected:
+    void timerEvent(QTimerEvent*) override {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->accept();
+        }
+    }
+};
+
+struct EnvironmentGuard {
+    QList<QPair<QByteArray, QByteArray>> saved;
+    explicit EnvironmentGuard(std::initializer_list<const char*> names) {
+        for (const char* n : names) saved.append({n, qgetenv(n)});
+    }
+    ~EnvironmentGuard() {
+        for (const auto& [name, value] : saved) {
+            if (value.isNull())
+                qunsetenv(name.constData());
+            else
+                qputenv(name.constData(), value);
+        }
+    }
+};
+
+}  // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void errorInHandlerIsShownAndTheLoopGoesOn() {
+        Thrower thrower;
+        BoxCloser closer;
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+        QTRY_COMPARE(closer.texts, QStringList{QStringLiteral("Grid index out of range")});
+        // The loop still delivers events.
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+        QTRY_COMPARE(thrower.handled, 2);
+        QTRY_COMPARE(closer.texts.size(), 2);
+    }
+
+    void withoutDisplayOneLineAndExitOne_data() {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("DISPLAY unset") << QString();
+        QTest::newRow("no server there") << QStringLiteral(":97");
+    }
+    void withoutDisplayOneLineAndExitOne() {
+        QFETCH(QString, display);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess glifora;
+        glifora.setProcessEnvironment(env);
+        glifora.start(QStringLiteral(GLIFORA_BINARY), {});
+        QVERIFY(glifora.waitForFinished(20000));
+        QCOMPARE(glifora.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(glifora.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(glifora.readAllStandardError());
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(err.startsWith(QLatin1String("glifora: ")), qPrintable(err));
+    }
+
+    void waylandAsksForX11UnlessChosen() {
+        EnvironmentGuard guard{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"};
+        qunsetenv("QT_QPA_PLATFORM");
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        elegirPlataformaX11();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        elegirPlataformaX11();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("wayland"));
+        qunsetenv("QT_QPA_PLATFORM");
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_SESSION_TYPE");
+        elegirPlataformaX11();
+        QVERIFY(qgetenv("QT_QPA_PLATFORM").isEmpty());
+    }
+
+    // Closing the main window ends the event loop with 0.
+    void closingTheMainWindowEndsWithZero() {
+        TestPlatform platform;
+        auto* w = new TASCII(platform);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<TASCII> alive(w);
+        w->show();
+        QTimer::singleShot(50, w,
+                           [w] { QTest::mouseClick(w->controls().BitBtn1, Qt::LeftButton); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!alive);
+    }
+};
+
+int main(int argc, char** argv) {
+    Aplicacion app(argc, argv);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"
