@@ -148,14 +148,14 @@ void TStringGrid::setCol(int col) {
     if (col < 0 || col >= ColCount)
         throw std::out_of_range("Grid index out of range");
     if (col != current_.x())
-        moveCurrent({col, current_.y()});
+        moveCurrent({col, current_.y()}, true);
 }
 
 void TStringGrid::setRow(int row) {
     if (row < 1 || row >= RowCount)
         throw std::out_of_range("Grid index out of range");
     if (row != current_.y())
-        moveCurrent({current_.x(), row});
+        moveCurrent({current_.x(), row}, true);
 }
 
 TGridRect TStringGrid::Selection() const {
@@ -193,12 +193,14 @@ QPoint TStringGrid::cellAt(const QPoint& pos, bool clamp) const {
     return {col, row + 1};
 }
 
-bool TStringGrid::moveCurrent(QPoint cell) {
+bool TStringGrid::moveCurrent(QPoint cell, bool withAnchor) {
     bool canSelect = true;
     Q_EMIT OnSelectCell(cell.x(), cell.y(), &canSelect);
     if (!canSelect)
         return false;
-    current_ = anchor_ = cell;
+    current_ = cell;
+    if (withAnchor)
+        anchor_ = cell;
     showSelection();
     scrollTo(model_->index(cell.y() - 1, cell.x()));
     Q_EMIT OnClick();
@@ -288,9 +290,7 @@ bool TStringGrid::navigate(QKeyEvent* e) {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)));
-    // Shift extends the range from the anchor's side; without it the current cell moves.
-    QPoint from = shift ? anchor_ : current_;
-    QPoint to = from;
+    QPoint to = current_;
     switch (e->key()) {
         case Qt::Key_Up:
             to.ry() -= 1;
@@ -311,30 +311,30 @@ bool TStringGrid::navigate(QKeyEvent* e) {
             to.ry() += page;
             break;
         case Qt::Key_Home:
-            to = ctrl ? QPoint(from.x(), 1) : QPoint(0, from.y());
+            to = ctrl ? QPoint(to.x(), 1) : QPoint(0, to.y());
             break;
         case Qt::Key_End:
-            to = ctrl ? QPoint(from.x(), RowCount - 1) : QPoint(ColCount - 1, from.y());
+            to = ctrl ? QPoint(to.x(), RowCount - 1) : QPoint(ColCount - 1, to.y());
             break;
         case Qt::Key_Tab:
         case Qt::Key_Backtab: {
-            from = current_;
+            // Cell by cell along the rows, never out of the grid.
             const int step = e->key() == Qt::Key_Backtab || shift ? -1 : 1;
-            int index = (from.y() - 1) * ColCount + from.x() + step;
+            int index = (current_.y() - 1) * ColCount + current_.x() + step;
             index = std::clamp(index, 0, (RowCount - 1) * ColCount - 1);
             to = {index % ColCount, index / ColCount + 1};
             if (to != current_)
-                moveCurrent(to);
+                moveCurrent(to, true);
             return true;
         }
         default:
             return false;
     }
     to = {std::clamp(to.x(), 0, ColCount - 1), std::clamp(to.y(), 1, RowCount - 1)};
-    if (shift)
-        moveAnchor(to);
-    else if (to != current_)
-        moveCurrent(to);
+    // With Shift the current cell moves and the anchor stays: the range grows
+    // from the anchor to the new current cell.
+    if (to != current_)
+        moveCurrent(to, !shift);
     return true;
 }
 

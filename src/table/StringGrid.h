@@ -22,8 +22,9 @@ class GridModel;
 // by the view's header. It keeps a current cell and an anchor, spanning the
 // selection, and raises its events as a character table needs them:
 //  - OnSelectCell before the current cell moves: mouse press without Shift,
-//    keyboard navigation, setCol/setRow. Not while a range is extended (drag,
-//    Shift+press, Shift+arrows: the anchor moves) nor for setSelection.
+//    keyboard navigation (with Shift too: the current cell moves, the anchor
+//    stays), setCol/setRow. Not while a range is extended with the mouse
+//    (drag, Shift+press: the anchor moves), nor for setSelection.
 //  - OnClick after the selection changed: mouse release, keyboard navigation,
 //    setCol/setRow. Not for setSelection.
 //  - OnDrawCell after the grid painted a cell's background and text, with the
@@ -71,7 +72,8 @@ protected:
 private:
     friend class GridDelegate;
     QPoint cellAt(const QPoint& viewportPos, bool clamp) const;
-    bool moveCurrent(QPoint cell);  // select-cell event, move, scroll, click event
+    // Select-cell event, move (the anchor too when asked), scroll, click event.
+    bool moveCurrent(QPoint cell, bool withAnchor);
     void moveAnchor(QPoint cell);
     void showSelection();
     bool navigate(QKeyEvent* e);
