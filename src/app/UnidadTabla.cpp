@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "app/Diseno.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MainTexts.h"
 #include "app/Pictures.h"
@@ -16,24 +17,6 @@
 #include "windows/UnidadLetra.h"
 
 namespace glifora {
-namespace {
-
-QFont fuente(const QString& family, int pixels) {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    return f;
-}
-
-void colorTexto(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette pal = w->palette();
-    pal.setColor(role, color);
-    w->setPalette(pal);
-}
-
-const QColor clNavy(0, 0, 128);
-
-}  // namespace
-
 TASCII::TASCII(Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -51,17 +34,17 @@ TASCII::~TASCII() = default;
 
 void TASCII::AplicarDiseno() {
     setWindowIcon(iconoGlifora());
-    setFont(fuente(QStringLiteral("MS Sans Serif"), 11));
+    setFont(fuenteDiseno(11));
     setFixedSize(651, 430);
 
-    StringGrid1->setFont(fuente(QStringLiteral("MS Sans Serif"), 13));
-    colorTexto(StringGrid1, QPalette::Text, clNavy);
+    StringGrid1->setFont(fuenteDiseno(13));
+    pintar(StringGrid1, QPalette::Text, clNavy);
     StringGrid1->setAccessibleName(QStringLiteral("Glifora"));
-    ComboBox1->setFont(fuente(QStringLiteral("Arial"), 12));
+    ComboBox1->setFont(fuenteDiseno(12, false, false, QStringLiteral("Arial")));
     ComboBox1->setAccessibleName(Label7->text());
-    Label9->setFont(fuente(QStringLiteral("Arial"), 13));
-    for (QLabel* value : {Label1, Label6, Label4}) colorTexto(value, QPalette::WindowText, clNavy);
-    colorTexto(SpeedButton1, QPalette::ButtonText, clNavy);
+    Label9->setFont(fuenteDiseno(13, false, false, QStringLiteral("Arial")));
+    for (QLabel* value : {Label1, Label6, Label4}) pintar(value, QPalette::WindowText, clNavy);
+    pintar(SpeedButton1, QPalette::ButtonText, clNavy);
     BitBtn2->setIcon(glifoCopiar());
     BitBtn2->setIconSize(QSize(16, 16));
     BitBtn1->setIcon(glifoSalir());

@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "app/Diseno.h"
 #include "app/InterfaceLanguage.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
@@ -22,22 +23,8 @@ const QString kDescription = QStringLiteral(
     "I expect it reasonably useful, particularly, when typing at rare keyboards or when needing "
     "accents or special characters (á, ÿ, æ, €... ô¿ô).");
 
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
-
 QFont fuente(int pixels, bool bold = false, bool underline = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
-void pintar(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
+    return fuenteDiseno(pixels, bold, underline);
 }
 
 }  // namespace
@@ -60,10 +47,10 @@ TForm1::TForm1(Platform& platform, QWidget* owner)
         QColor color;
     };
     for (const Aspecto& a :
-         {Aspecto{Label12, fuente(11, true, true), kGreen},
-          Aspecto{Label1, fuente(13, true), kNavy}, Aspecto{Label7, fuente(11), kNavy},
-          Aspecto{Label8, fuente(16, true), kNavy}, Aspecto{Label2, fuente(13), kNavy},
-          Aspecto{Label3, fuente(13), kNavy}, Aspecto{Label4, fuente(11, true, true), kBlue}}) {
+         {Aspecto{Label12, fuente(11, true, true), clGreen},
+          Aspecto{Label1, fuente(13, true), clNavy}, Aspecto{Label7, fuente(11), clNavy},
+          Aspecto{Label8, fuente(16, true), clNavy}, Aspecto{Label2, fuente(13), clNavy},
+          Aspecto{Label3, fuente(13), clNavy}, Aspecto{Label4, fuente(11, true, true), clBlue}}) {
         a.label->setFont(a.font);
         pintar(a.label, QPalette::WindowText, a.color);
     }

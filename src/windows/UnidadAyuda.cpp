@@ -1,42 +1,23 @@
 #include "windows/UnidadAyuda.h"
 
+#include "app/Diseno.h"
+
 namespace glifora {
-
-namespace {
-
-const QColor kTeal(0x00, 0x80, 0x80);
-const QColor kAqua(0x00, 0xFF, 0xFF);
-const QColor kRed(0xFF, 0x00, 0x00);
-
-QFont fuente(int pixels, bool bold) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-void pintar(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
-}  // namespace
 
 TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setupUi(this);
     // The form's teal shows through the 2-pixel margin as the border and
     // behind the close mark.
-    setFont(fuente(11, false));
+    setFont(fuenteDiseno(11));
     setAutoFillBackground(true);
-    pintar(this, QPalette::Window, kTeal);
+    pintar(this, QPalette::Window, clTeal);
 
-    Label2->setFont(fuente(13, true));
-    pintar(Label2, QPalette::WindowText, kRed);
+    Label2->setFont(fuenteDiseno(13, true));
+    pintar(Label2, QPalette::WindowText, clRed);
     Label2->setAccessibleRole(QAccessible::Button);
 
     Label1->setAutoFillBackground(true);
-    pintar(Label1, QPalette::Window, kAqua);
+    pintar(Label1, QPalette::Window, clAqua);
     Label1->setAccessibleRole(QAccessible::StaticText);
 
     move(233, 108);
