@@ -44,7 +44,7 @@ QString cell(int col, int row) {
     }
 }
 
-QString copy(RangoCeldas r) {
+QString copy(TGridRect r) {
     return TextoPortapapeles(r, cell);
 }
 
@@ -52,48 +52,47 @@ const QString kNullLine = QStringLiteral(" 0000\t[Carácter nulo]\r\n");
 
 }  // namespace
 
-Q_DECLARE_METATYPE(glifora::RangoCeldas)
+Q_DECLARE_METATYPE(glifora::TGridRect)
 
 class TestClipboardText : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void text_data() {
-        QTest::addColumn<RangoCeldas>("range");
+        QTest::addColumn<TGridRect>("range");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("character of A") << RangoCeldas{1, 66, 1, 66} << QStringLiteral("A\t\r\n");
-        QTest::newRow("Alt code of A")
-            << RangoCeldas{0, 66, 0, 66} << QStringLiteral(" 0065\t\r\n");
+        QTest::newRow("character of A") << TGridRect{1, 66, 1, 66} << QStringLiteral("A\t\r\n");
+        QTest::newRow("Alt code of A") << TGridRect{0, 66, 0, 66} << QStringLiteral(" 0065\t\r\n");
         QTest::newRow("whole row of A, short key")
-            << RangoCeldas{0, 66, 5, 66}
+            << TGridRect{0, 66, 5, 66}
             << QStringLiteral(" 0065\tA\tShift+ A\t\t41\t0100 0001\t101\t\r\n");
         QTest::newRow("whole row of B, long key")
-            << RangoCeldas{0, 67, 5, 67}
+            << TGridRect{0, 67, 5, 67}
             << QStringLiteral(" 0066\tB\tAltGr+ Shift+ 6\t42\t0100 0010\t102\t\r\n");
-        QTest::newRow("code 0 alone") << RangoCeldas{1, 1, 1, 1} << kNullLine;
-        QTest::newRow("code 0, any columns") << RangoCeldas{2, 1, 4, 1} << kNullLine;
+        QTest::newRow("code 0 alone") << TGridRect{1, 1, 1, 1} << kNullLine;
+        QTest::newRow("code 0, any columns") << TGridRect{2, 1, 4, 1} << kNullLine;
         QTest::newRow("columns 3 to 5 of codes 0 to 2")
-            << RangoCeldas{3, 1, 5, 3}
+            << TGridRect{3, 1, 5, 3}
             << kNullLine + QStringLiteral("01\t0000 0001\t1\t\r\n02\t0000 0010\t2\t\r\n");
         // Starting at the key column, the first line's one-letter key gets no
         // second tab (the text so far is 2 characters); later lines do.
         QTest::newRow("key column first in the copy")
-            << RangoCeldas{2, 98, 3, 100} << QStringLiteral("A\t61\t\r\nB\t\t62\t\r\n\t\t63\t\r\n");
-        QTest::newRow("empty key first") << RangoCeldas{2, 100, 2, 100} << QStringLiteral("\t\r\n");
+            << TGridRect{2, 98, 3, 100} << QStringLiteral("A\t61\t\r\nB\t\t62\t\r\n\t\t63\t\r\n");
+        QTest::newRow("empty key first") << TGridRect{2, 100, 2, 100} << QStringLiteral("\t\r\n");
         QTest::newRow("key after another column")
-            << RangoCeldas{1, 98, 2, 98} << QStringLiteral("a\tA\t\t\r\n");
-        QTest::newRow("code 255") << RangoCeldas{1, 256, 1, 256} << QStringLiteral("ÿ\t\r\n");
+            << TGridRect{1, 98, 2, 98} << QStringLiteral("a\tA\t\t\r\n");
+        QTest::newRow("code 255") << TGridRect{1, 256, 1, 256} << QStringLiteral("ÿ\t\r\n");
         QTest::newRow("code 128 is U+0080")
-            << RangoCeldas{1, 129, 1, 129} << QString(QChar(0x80)) + QStringLiteral("\t\r\n");
+            << TGridRect{1, 129, 1, 129} << QString(QChar(0x80)) + QStringLiteral("\t\r\n");
     }
     void text() {
-        QFETCH(RangoCeldas, range);
+        QFETCH(TGridRect, range);
         QFETCH(QString, expected);
         QCOMPARE(copy(range), expected);
     }
 
     // Line feed and carriage return are copied as the characters they are.
     void controlCharactersAsTheyAre() {
-        const QString text = copy(RangoCeldas{0, 11, 1, 41});
+        const QString text = copy(TGridRect{0, 11, 1, 41});
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 31 + 1);  // codes 10 to 40, then what follows the last CR LF
         QVERIFY(lines.last().isEmpty());
@@ -103,12 +102,12 @@ private Q_SLOTS:
     }
 
     void bottomUpGivesTheSameText() {
-        QCOMPARE(copy(RangoCeldas{1, 41, 0, 11}), copy(RangoCeldas{0, 11, 1, 41}));
-        QCOMPARE(copy(RangoCeldas{5, 256, 0, 1}), copy(RangoCeldas{0, 1, 5, 256}));
+        QCOMPARE(copy(TGridRect{1, 41, 0, 11}), copy(TGridRect{0, 11, 1, 41}));
+        QCOMPARE(copy(TGridRect{5, 256, 0, 1}), copy(TGridRect{0, 1, 5, 256}));
     }
 
     void all() {
-        const QString text = copy(RangoCeldas{5, 1, 0, 256});
+        const QString text = copy(TGridRect{5, 1, 0, 256});
         QVERIFY(text.startsWith(kNullLine));
         QVERIFY(!text.contains(QChar(0)));
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
@@ -122,7 +121,7 @@ private Q_SLOTS:
     }
 
     void printables() {
-        const QString text = copy(RangoCeldas{5, 33, 0, 256});
+        const QString text = copy(TGridRect{5, 33, 0, 256});
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 224 + 1);
         QCOMPARE(lines[0], QStringLiteral(" 0032\t \tAltGr+ Shift+ 2\t20\t0010 0000\t40\t"));
@@ -130,20 +129,20 @@ private Q_SLOTS:
     }
 
     void asksFirst_data() {
-        QTest::addColumn<RangoCeldas>("range");
+        QTest::addColumn<TGridRect>("range");
         QTest::addColumn<bool>("asks");
-        QTest::newRow("character of code 0") << RangoCeldas{1, 1, 1, 1} << true;
-        QTest::newRow("all") << RangoCeldas{5, 1, 0, 256} << true;
-        QTest::newRow("codes 10 to 40, columns 0-1") << RangoCeldas{0, 11, 1, 41} << true;
-        QTest::newRow("code 31, character") << RangoCeldas{1, 32, 1, 32} << true;
-        QTest::newRow("from code 31 down to 40") << RangoCeldas{1, 41, 1, 32} << true;
-        QTest::newRow("code 32, character") << RangoCeldas{1, 33, 1, 33} << false;
-        QTest::newRow("printables") << RangoCeldas{5, 33, 0, 256} << false;
-        QTest::newRow("columns 2 to 5 of code 0") << RangoCeldas{2, 1, 5, 3} << false;
-        QTest::newRow("column 0 of code 0") << RangoCeldas{0, 1, 0, 30} << false;
+        QTest::newRow("character of code 0") << TGridRect{1, 1, 1, 1} << true;
+        QTest::newRow("all") << TGridRect{5, 1, 0, 256} << true;
+        QTest::newRow("codes 10 to 40, columns 0-1") << TGridRect{0, 11, 1, 41} << true;
+        QTest::newRow("code 31, character") << TGridRect{1, 32, 1, 32} << true;
+        QTest::newRow("from code 31 down to 40") << TGridRect{1, 41, 1, 32} << true;
+        QTest::newRow("code 32, character") << TGridRect{1, 33, 1, 33} << false;
+        QTest::newRow("printables") << TGridRect{5, 33, 0, 256} << false;
+        QTest::newRow("columns 2 to 5 of code 0") << TGridRect{2, 1, 5, 3} << false;
+        QTest::newRow("column 0 of code 0") << TGridRect{0, 1, 0, 30} << false;
     }
     void asksFirst() {
-        QFETCH(RangoCeldas, range);
+        QFETCH(TGridRect, range);
         QFETCH(bool, asks);
         QCOMPARE(CopiaIncluyeControles(range), asks);
     }

@@ -11,7 +11,7 @@ constexpr int kColumnaCaracter = 1;
 constexpr int kColumnaTeclas = 2;
 constexpr int kUltimaFilaDeControl = 32;  // code 31
 
-RangoCeldas normalizado(RangoCeldas r) {
+TGridRect normalizado(TGridRect r) {
     if (r.Left > r.Right)
         std::swap(r.Left, r.Right);
     if (r.Top > r.Bottom)
@@ -21,14 +21,14 @@ RangoCeldas normalizado(RangoCeldas r) {
 
 }  // namespace
 
-bool CopiaIncluyeControles(const RangoCeldas& rango) {
-    const RangoCeldas r = normalizado(rango);
+bool CopiaIncluyeControles(const TGridRect& rango) {
+    const TGridRect r = normalizado(rango);
     return r.Top <= kUltimaFilaDeControl && r.Left <= kColumnaCaracter &&
            r.Right >= kColumnaCaracter;
 }
 
-QString TextoPortapapeles(RangoCeldas rango, const TextoCelda& celda) {
-    const RangoCeldas r = normalizado(rango);
+QString TextoPortapapeles(TGridRect rango, const TextoCelda& celda) {
+    const TGridRect r = normalizado(rango);
     QString texto;
     int primera = r.Top;
     if (primera <= 1) {

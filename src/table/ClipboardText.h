@@ -3,28 +3,21 @@
 #include <QString>
 #include <functional>
 
-namespace glifora {
+#include "table/GridRect.h"
 
-// An inclusive rectangle of table cells: columns Left..Right, rows Top..Bottom
-// (row = code + 1, row 0 the header).
-struct RangoCeldas {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
+namespace glifora {
 
 // Text of the cell (col, row) as the table holds it; column 1 is never asked.
 using TextoCelda = std::function<QString(int col, int row)>;
 
 // Whether copying the range needs the user's consent first: it starts among
 // the control characters (rows up to 32) and covers the character column.
-bool CopiaIncluyeControles(const RangoCeldas& r);
+bool CopiaIncluyeControles(const TGridRect& r);
 
 // The clipboard text of a range: one line per row ending in CR LF, every
 // field followed by a tab, a second tab after a short key text, column 1 as
 // the row's character. Code 0 is replaced by a fixed line, so the text never
 // holds a NUL. The range may come in either direction.
-QString TextoPortapapeles(RangoCeldas r, const TextoCelda& celda);
+QString TextoPortapapeles(TGridRect r, const TextoCelda& celda);
 
 }  // namespace glifora

@@ -3,18 +3,11 @@
 #include <QTableView>
 #include <array>
 
+#include "table/GridRect.h"
+
 class QPainter;
 
 namespace glifora {
-
-// Inclusive, normalised rectangle of grid cells.
-struct TGridRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    bool operator==(const TGridRect&) const = default;
-};
 
 class GridModel;
 

@@ -12,14 +12,6 @@
 
 namespace glifora {
 
-namespace {
-
-RangoCeldas rangoDe(const TGridRect& s) {
-    return {s.Left, s.Top, s.Right, s.Bottom};
-}
-
-}  // namespace
-
 void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, QPainter* Canvas, bool) {
     if (ARow <= 0 || ACol != 1 || !Canvas)
         return;
@@ -54,7 +46,7 @@ void TASCII::StringGrid1Click() {
 }
 
 void TASCII::BitBtn2Click() {
-    const RangoCeldas rango = rangoDe(StringGrid1->Selection());
+    const TGridRect rango = StringGrid1->Selection();
     if (CopiaIncluyeControles(rango)) {
         const QString texto =
             EsEspanol
