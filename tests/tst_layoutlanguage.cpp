@@ -1,4 +1,6 @@
 // Language of a keyboard layout and the interface language it chooses.
+#include <xkbcommon/xkbcommon.h>
+
 #include <QtTest>
 
 #include "app/InterfaceLanguage.h"
@@ -60,6 +62,37 @@ private Q_SLOTS:
         QVERIFY(active);
         QCOMPARE(active->languageId(), id);
         QCOMPARE(esEspanol(active->languageId()), spanish);
+    }
+
+    // Without rules names the layout is found by the keymap's own description.
+    void layoutFromTheKeymapAlone_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("id");
+        QTest::newRow("es") << "es"
+                            << "" << 0x0C0A;
+        QTest::newRow("es(cat)") << "es"
+                                 << "cat" << 0x0403;
+        QTest::newRow("latam") << "latam"
+                               << "" << 0x080A;
+        QTest::newRow("de") << "de"
+                            << "" << 0x0407;
+    }
+    void layoutFromTheKeymapAlone() {
+        QFETCH(QString, layout);
+        QFETCH(QString, variant);
+        QFETCH(int, id);
+        KeyboardLayout::Names names;
+        names.layout = layout;
+        names.variant = variant;
+        const auto compiled = KeyboardLayout::compile(names);
+        QVERIFY(compiled);
+        KeyboardLayout::Names unnamed;
+        unnamed.layout.clear();
+        const auto adopted = KeyboardLayout::adopt(xkb_keymap_ref(compiled->keymap()), unnamed, 0);
+        QCOMPARE(adopted->layoutName(), layout);
+        QCOMPARE(adopted->variantName(), variant);
+        QCOMPARE(adopted->languageId(), id);
     }
 
     void activeGroupChoosesTheLanguage() {

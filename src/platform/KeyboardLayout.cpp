@@ -44,6 +44,14 @@ std::unique_ptr<KeyboardLayout> KeyboardLayout::adopt(xkb_keymap* keymap, const 
     l->d->group = group >= 0 && group < groups ? group : 0;
     l->d->layout = rulesItem(names.layout, l->d->group);
     l->d->variant = rulesItem(names.variant, l->d->group);
+    // A server that publishes no rules names (some XWayland servers) still
+    // names its groups by their descriptions.
+    if (l->d->layout.isEmpty()) {
+        const char* description =
+            xkb_keymap_layout_get_name(keymap, static_cast<xkb_layout_index_t>(l->d->group));
+        layoutOfDescription(QString::fromUtf8(description ? description : ""), &l->d->layout,
+                            &l->d->variant);
+    }
     return l;
 }
 

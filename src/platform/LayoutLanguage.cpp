@@ -92,6 +92,21 @@ std::uint16_t layoutLanguageId(const QString& layout, const QString& variant) {
     return lcidOf(codes.language, codes.country);
 }
 
+bool layoutOfDescription(const QString& description, QString* layout, QString* variant) {
+    rxkb_context* ctx = registry();
+    if (!ctx || description.isEmpty())
+        return false;
+    for (rxkb_layout* l = rxkb_layout_first(ctx); l; l = rxkb_layout_next(l)) {
+        if (description != QString::fromUtf8(rxkb_layout_get_description(l)))
+            continue;
+        *layout = QString::fromUtf8(rxkb_layout_get_name(l));
+        const char* v = rxkb_layout_get_variant(l);
+        *variant = v ? QString::fromUtf8(v) : QString();
+        return true;
+    }
+    return false;
+}
+
 std::uint16_t localeLanguageId(const QString& posixLocale) {
     QString name = posixLocale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
     if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))

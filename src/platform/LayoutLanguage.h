@@ -10,6 +10,11 @@ namespace glifora {
 // registry names exactly one, as ICU numbers it. 0 when there is none.
 std::uint16_t layoutLanguageId(const QString& layout, const QString& variant);
 
+// Short layout and variant names of the registry entry whose description is
+// this one ("Spanish" gives es, "Catalan (Spain, with middle-dot L)" es/cat).
+// False when no entry has it.
+bool layoutOfDescription(const QString& description, QString* layout, QString* variant);
+
 // Language id of a POSIX locale name ("es_AR.UTF-8", "C"); C and POSIX
 // count as US English. 0 when ICU has none.
 std::uint16_t localeLanguageId(const QString& posixLocale);

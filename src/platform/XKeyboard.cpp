@@ -21,6 +21,7 @@ struct Connection {
 // options, each ended by a NUL.
 KeyboardLayout::Names rulesNames(xcb_connection_t* c, int screenNumber) {
     KeyboardLayout::Names names;
+    names.layout.clear();  // unknown until the property tells
     const xcb_setup_t* setup = xcb_get_setup(c);
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
     for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
