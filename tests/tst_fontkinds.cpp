@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "ModalWindows.h"
+#include "ShownWindow.h"
 #include "app/UnidadTabla.h"
 #include "fonts/FontEntryDelegate.h"
 #include "fonts/FontKinds.h"
@@ -265,14 +266,9 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        TestPlatform platform(layout);
-        platform.fonts = fontFamiliesOfConfig(fontConfig_);
-        TASCII w(platform);
-        TFormLetra letra;
-        w.setFormLetra(&letra);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const Ui::TASCII& c = w.controls();
+        test::ShownWindow win(layout, fontFamiliesOfConfig(fontConfig_));
+        const Ui::TASCII& c = win.c();
+        const TFormLetra& letra = win.letra;
         QCOMPARE(itemsOf(c.ComboBox1).mid(0, 3),
                  (QStringList{"Arial", "Arial Unicode MS", "DejaVu Math TeX Gyre"}));
         const int before = c.ComboBox1->count();
@@ -322,14 +318,11 @@ private Q_SLOTS:
     }
     void pickApplies() {
         QFETCH(QString, family);
-        TestPlatform platform;
-        platform.fonts = {{"Arial", false, true}, {family, false, true}, {"Zeta", false, true}};
-        TASCII w(platform);
-        TFormLetra letra;
-        w.setFormLetra(&letra);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const Ui::TASCII& c = w.controls();
+        test::ShownWindow win(
+            QStringLiteral("us"),
+            {{"Arial", false, true}, {family, false, true}, {"Zeta", false, true}});
+        const Ui::TASCII& c = win.c();
+        const TFormLetra& letra = win.letra;
         // A box would block the pick; the watcher closes it and tells.
         test::WhenModal<QMessageBox> watcher([](QMessageBox* box) { box->reject(); });
         c.ComboBox1->setFocus();

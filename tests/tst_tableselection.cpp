@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ModalWindows.h"
+#include "ShownWindow.h"
 #include "app/StatusBar.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
@@ -20,37 +21,7 @@ using namespace glifora;
 
 namespace {
 
-// A main window with its preview, shown, over the test platform.
-struct Window {
-    explicit Window(const QString& layout) : platform(layout) {
-        platform.fonts = {
-            {"DejaVu Sans", false, true}, {"DejaVu Serif", false, true}, {"Fixed", true, false}};
-        w = std::make_unique<TASCII>(platform);
-        w->setFormLetra(&letra);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
-    const Ui::TASCII& c() const { return w->controls(); }
-    TStringGrid* grid() const { return w->controls().StringGrid1; }
-    QString status() const { return w->controls().StatusBar1->SimpleText(); }
-    QAction* action(const char* name) const {
-        return w->popupMenu2()->findChild<QAction*>(QLatin1String(name),
-                                                    Qt::FindChildrenRecursively);
-    }
-
-    // Scrolls the row into view and clicks the cell, as the mouse does.
-    void click(int col, int row, Qt::KeyboardModifiers mods = {}) {
-        TStringGrid* g = grid();
-        const QRect r = g->CellRect(col, row);
-        if (!g->viewport()->rect().contains(r))
-            g->verticalScrollBar()->setValue(row - 1);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, g->CellRect(col, row).center());
-    }
-
-    TestPlatform platform;
-    TFormLetra letra;
-    std::unique_ptr<TASCII> w;
-};
+using Window = test::ShownWindow;
 
 QString ch(int code) {
     return QString(QChar(static_cast<char16_t>(code)));
