@@ -6,9 +6,10 @@
 #include <QString>
 #include <cstdlib>
 
-#include "keyboard/KeyTexts.h"
 #include "platform/KeyboardLayout.h"
-#include "platform/XKeyboard.h"
+#include "platform/linux/LiveKeyboard.h"
+#include "platform/xkb/KeyboardLayoutImpl.h"
+#include "rules/KeyTexts.h"
 
 using namespace glifora;
 
@@ -38,8 +39,8 @@ void BM_KeyTextsFreshLayout(benchmark::State& state) {
     }
     TextoTeclas(*compiled, 'a', true);  // the keyboard registry is parsed once per run
     for (auto _ : state) {
-        const auto layout =
-            KeyboardLayout::adopt(xkb_keymap_ref(compiled->keymap()), compiled->names(), 0);
+        const auto layout = KeyboardLayout::Impl::adopt(
+            xkb_keymap_ref(KeyboardLayout::Impl::keymapOf(*compiled)), compiled->names(), 0);
         allKeyTexts(*layout, state);
     }
 }
@@ -58,12 +59,12 @@ BENCHMARK(BM_KeyTextsCompiledFromNames)->Unit(benchmark::kMicrosecond);
 // Reading the X server's keymap, then the 256 texts.
 void BM_KeyTextsLiveX(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display || !liveXKeyboardLayout()) {
+    if (!display || !*display || !LiveKeyboard().layout()) {
         state.SkipWithError("no X server on DISPLAY");
         return;
     }
     for (auto _ : state) {
-        const auto layout = liveXKeyboardLayout();
+        const auto layout = LiveKeyboard().layout();
         if (!layout) {
             state.SkipWithError("the X server went away");
             return;

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "app/UnidadTabla.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 
 using namespace glifora;
 

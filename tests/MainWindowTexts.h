@@ -36,7 +36,7 @@ inline ExpectedTexts expectedTexts(bool spanish) {
 inline void compareTexts(const TASCII& w, bool spanish) {
     const Ui::TASCII& c = w.controls();
     const ExpectedTexts e = expectedTexts(spanish);
-    QCOMPARE(w.esEspanol(), spanish);
+    QCOMPARE(w.interfaceSpanish(), spanish);
     QCOMPARE(w.windowTitle(), QStringLiteral("Glifora"));
     QCOMPARE(c.Label9->text(), QStringLiteral("Glifora"));
     const QStringList captions{c.Label7->text(),  c.BitBtn2->text(),      c.Label2->text(),

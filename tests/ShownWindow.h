@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/StatusBar.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
+#include "widgets/StatusBar.h"
 #include "windows/UnidadLetra.h"
 
 namespace glifora::test {

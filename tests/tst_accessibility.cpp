@@ -4,9 +4,9 @@
 #include <QAccessibleTableInterface>
 #include <QtTest>
 
-#include "app/StatusBar.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
+#include "widgets/StatusBar.h"
 
 using namespace glifora;
 

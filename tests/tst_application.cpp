@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "app/Aplicacion.h"
+#include "app/Application.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
 
@@ -97,15 +97,15 @@ private Q_SLOTS:
         EnvironmentGuard guard{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"};
         qunsetenv("QT_QPA_PLATFORM");
         qputenv("WAYLAND_DISPLAY", "wayland-0");
-        elegirPlataformaX11();
+        preferX11Platform();
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
         qputenv("QT_QPA_PLATFORM", "wayland");
-        elegirPlataformaX11();
+        preferX11Platform();
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("wayland"));
         qunsetenv("QT_QPA_PLATFORM");
         qunsetenv("WAYLAND_DISPLAY");
         qunsetenv("XDG_SESSION_TYPE");
-        elegirPlataformaX11();
+        preferX11Platform();
         QVERIFY(qgetenv("QT_QPA_PLATFORM").isEmpty());
     }
 
@@ -124,7 +124,7 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
-    Aplicacion app(argc, argv);
+    Application app(argc, argv);
     TestApplication test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -5,7 +5,7 @@
 #include "ModalWindows.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
-#include "windows/BalloonTopics.h"
+#include "rules/HelpTopics.h"
 #include "windows/UnidadAyuda.h"
 
 using namespace glifora;
@@ -146,7 +146,8 @@ private Q_SLOTS:
         QFETCH(int, listWidth);
         QFETCH(QRect, created);
         QFETCH(QRect, balloon);
-        QCOMPARE(colocacionGlobo(static_cast<TemaAyuda>(topic), main, listWidth, created), balloon);
+        QCOMPARE(balloonPlacement(static_cast<HelpTopic>(topic), main, listWidth, created),
+                 balloon);
     }
 
     void createdBalloon() {

@@ -1,8 +1,8 @@
 // The clipboard text of a table selection and when copying asks first.
 #include <QtTest>
 
-#include "table/ClipboardText.h"
-#include "table/RowTexts.h"
+#include "rules/ClipboardText.h"
+#include "rules/RowTexts.h"
 
 using namespace glifora;
 
@@ -30,22 +30,22 @@ QString cell(int col, int row) {
     const int code = row - 1;
     switch (col) {
         case 0:
-            return TextoAlt(code);
+            return altText(code);
         case 2:
             return keyText(code);
         case 3:
-            return TextoHexadecimal(code);
+            return hexText(code);
         case 4:
-            return TextoBinario(code);
+            return binaryText(code);
         case 5:
-            return TextoOctal(code);
+            return octalText(code);
         default:
             return QStringLiteral("column %1 is never read").arg(col);
     }
 }
 
 QString copy(TGridRect r) {
-    return TextoPortapapeles(r, cell);
+    return clipboardText(r, cell);
 }
 
 const QString kNullLine = QStringLiteral(" 0000\t[Carácter nulo]\r\n");
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void asksFirst() {
         QFETCH(TGridRect, range);
         QFETCH(bool, asks);
-        QCOMPARE(CopiaIncluyeControles(range), asks);
+        QCOMPARE(copyNeedsConsent(range), asks);
     }
 };
 

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/DesktopPrograms.h"
+#include "platform/linux/DesktopPrograms.h"
 
 using namespace glifora;
 

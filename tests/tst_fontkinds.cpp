@@ -9,10 +9,10 @@
 #include "ShownWindow.h"
 #include "app/UnidadTabla.h"
 #include "fonts/FontEntryDelegate.h"
-#include "fonts/FontKinds.h"
-#include "fonts/FontOrder.h"
-#include "platform/FontCatalog.h"
+#include "platform/linux/FontCatalog.h"
 #include "platform/test/TestPlatform.h"
+#include "rules/FontKinds.h"
+#include "rules/FontOrder.h"
 #include "windows/UnidadLetra.h"
 
 using namespace glifora;
@@ -90,7 +90,7 @@ private Q_SLOTS:
         const auto& families = kinds_;
         const FontFamily* f = find(families, family);
         QVERIFY2(f, qPrintable(family));
-        QCOMPARE(EtiquetaDeFamilia(*f), tag);
+        QCOMPARE(kindTag(*f), tag);
     }
 
     void eachFamilyOnceAndNamed() {
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QFETCH(bool, raster);
         QFETCH(bool, trueType);
         QFETCH(int, tag);
-        QCOMPARE(EtiquetaDeFamilia(FontFamily{QStringLiteral("X"), raster, trueType}), tag);
+        QCOMPARE(kindTag(FontFamily{QStringLiteral("X"), raster, trueType}), tag);
     }
 
     void order_data() {
@@ -151,18 +151,18 @@ private Q_SLOTS:
         QFETCH(QStringList, listed);
         QStringList list;
         for (const QString& s : inserted)
-            list.insert(PosicionOrdenada(
+            list.insert(sortedPosition(
                             list.size(), [&](int i) { return list[i]; }, s),
                         s);
         QCOMPARE(list, listed);
     }
 
     void picturesOfTheKinds() {
-        const ImagenesFuente pictures = DibujarImagenesFuente();
-        const QImage tt = pictures.paraEtiqueta(84).toImage();
-        const QImage r = pictures.paraEtiqueta(82).toImage();
-        const QImage v = pictures.paraEtiqueta(86).toImage();
-        QCOMPARE(pictures.paraEtiqueta(0).toImage(), v);
+        const FontPictures pictures = drawFontPictures();
+        const QImage tt = pictures.forTag(84).toImage();
+        const QImage r = pictures.forTag(82).toImage();
+        const QImage v = pictures.forTag(86).toImage();
+        QCOMPARE(pictures.forTag(0).toImage(), v);
         for (const QImage& img : {tt, r, v}) {
             QCOMPARE(img.size(), QSize(11, 11));
             QCOMPARE(img.pixelColor(10, 0), QColor(Qt::white));  // white, not transparent
@@ -182,7 +182,7 @@ private Q_SLOTS:
         TASCII w(platform);
         QComboBox* combo = w.controls().ComboBox1;
         QCOMPARE(itemsOf(combo), (QStringList{"C059", "DejaVu Sans", "Fixed"}));
-        auto* delegate = qobject_cast<EntradaFuenteDelegate*>(combo->itemDelegate());
+        auto* delegate = qobject_cast<FontEntryDelegate*>(combo->itemDelegate());
         QVERIFY(delegate);
         for (int i = 0; i < combo->count(); ++i) {
             const int tag = combo->itemData(i).toInt();
@@ -196,9 +196,9 @@ private Q_SLOTS:
             QPainter p(&canvas);
             delegate->paint(&p, option, combo->model()->index(i, 0));
             p.end();
-            QCOMPARE(canvas.copy(2, 2, 11, 11),
-                     delegate->imagenes().paraEtiqueta(tag).toImage().convertToFormat(
-                         QImage::Format_RGB32));
+            QCOMPARE(
+                canvas.copy(2, 2, 11, 11),
+                delegate->pictures().forTag(tag).toImage().convertToFormat(QImage::Format_RGB32));
             // The background is the list's brush; the name starts at x = 17.
             const QColor base = combo->palette().color(QPalette::Base);
             QCOMPARE(canvas.pixelColor(199, 19), base);

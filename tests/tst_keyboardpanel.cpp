@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "app/UnidadTabla.h"
-#include "keyboard/KeyboardTypeText.h"
 #include "platform/test/TestPlatform.h"
+#include "rules/KeyboardTypeText.h"
 
 using namespace glifora;
 

@@ -8,13 +8,15 @@
 
 #include "platform/KeyComposer.h"
 #include "platform/KeyboardLayout.h"
+#include "platform/xkb/KeyboardLayoutImpl.h"
+#include "rules/KeyTexts.h"
 
 using namespace glifora;
 
 namespace {
 
-std::unique_ptr<KeyboardLayout> layoutOf(const QString& layout, const QString& variant = {},
-                                         int group = 0) {
+std::shared_ptr<const KeyboardLayout> layoutOf(const QString& layout, const QString& variant = {},
+                                               int group = 0) {
     KeyboardLayout::Names names;
     names.layout = layout;
     names.variant = variant;
@@ -22,7 +24,7 @@ std::unique_ptr<KeyboardLayout> layoutOf(const QString& layout, const QString& v
 }
 
 xkb_keycode_t keyNamed(const KeyboardLayout& layout, const char* name) {
-    return xkb_keymap_key_by_name(layout.keymap(), name);
+    return xkb_keymap_key_by_name(KeyboardLayout::Impl::keymapOf(layout), name);
 }
 
 // "0,28-30,94" from a sorted list of codes.
@@ -46,7 +48,7 @@ struct StateDeleter {
 // the key is pressed, pressing the real keys of a PC keyboard: left Shift,
 // left Ctrl, and the right Alt key as AltGr. -1 when it types nothing.
 int typedWith(const KeyboardLayout& layout, int shiftState, xkb_keycode_t key) {
-    xkb_keymap* keymap = layout.keymap();
+    xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(layout);
     std::unique_ptr<xkb_state, StateDeleter> st(xkb_state_new(keymap));
     xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(layout.group()));
     std::vector<xkb_keycode_t> held;
@@ -178,7 +180,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(found >> 8, shift);
-        QCOMPARE(l->keyName(static_cast<std::uint8_t>(found & 0xFF)), key);
+        QCOMPARE(NombreTecla(*l, static_cast<std::uint8_t>(found & 0xFF)), key);
     }
 
     void aboveLatin1HasNoKey() {
@@ -286,7 +288,8 @@ private Q_SLOTS:
             const xkb_keycode_t key = found & 0xFF;
             QVERIFY2(QList<int>({0, 1, 2, 3, 6, 7}).contains(shift),
                      qPrintable(QString::number(code)));
-            const QString keyName = QString::fromLatin1(xkb_keymap_key_get_name(l->keymap(), key));
+            const QString keyName = QString::fromLatin1(
+                xkb_keymap_key_get_name(KeyboardLayout::Impl::keymapOf(*l), key));
             QVERIFY2(typingArea.match(keyName).hasMatch(), qPrintable(keyName));
             QVERIFY2(typedWith(*l, shift, key) == code,
                      qPrintable(QStringLiteral("code %1: shift %2 key %3 types %4")
@@ -294,7 +297,7 @@ private Q_SLOTS:
                                     .arg(shift)
                                     .arg(keyName)
                                     .arg(typedWith(*l, shift, key))));
-            QVERIFY(!l->keyName(static_cast<std::uint8_t>(key)).isEmpty());
+            QVERIFY(!NombreTecla(*l, static_cast<std::uint8_t>(key)).isEmpty());
         }
         qInfo("%s: %lld with key; no key: %s", qPrintable(QTest::currentDataTag()),
               static_cast<long long>(256 - without.size()), qPrintable(ranges(without)));
@@ -355,14 +358,14 @@ private Q_SLOTS:
         QVERIFY(l);
         const xkb_keycode_t kc = keyNamed(*l, key.toLatin1().constData());
         QVERIFY(kc != XKB_KEYCODE_INVALID && kc < 256);
-        QCOMPARE(l->keyName(static_cast<std::uint8_t>(kc)), name);
+        QCOMPARE(NombreTecla(*l, static_cast<std::uint8_t>(kc)), name);
     }
 
     void keyWithoutSymbolsHasNoName() {
         const auto l = layoutOf(QStringLiteral("us"));
-        QCOMPARE(l->keyName(0), QString());
-        QCOMPARE(l->keyName(8), QString());  // no key has keycode 8
-        QCOMPARE(l->keyName(static_cast<std::uint8_t>(keyNamed(*l, "AB11"))),
+        QCOMPARE(NombreTecla(*l, 0), QString());
+        QCOMPARE(NombreTecla(*l, 8), QString());  // no key has keycode 8
+        QCOMPARE(NombreTecla(*l, static_cast<std::uint8_t>(keyNamed(*l, "AB11"))),
                  QString());  // the JIS key, empty here
     }
 

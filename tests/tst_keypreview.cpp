@@ -2,9 +2,9 @@
 // X server delivers them (keycode, keysym, modifier state, text).
 #include <QtTest>
 
-#include "app/StatusBar.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
+#include "widgets/StatusBar.h"
 
 using namespace glifora;
 

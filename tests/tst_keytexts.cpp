@@ -1,8 +1,8 @@
 // The key column: modifier words from the shift state, then the key's name.
 #include <QtTest>
 
-#include "keyboard/KeyTexts.h"
 #include "platform/test/TestPlatform.h"
+#include "rules/KeyTexts.h"
 
 using namespace glifora;
 

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/LanguageNames.h"
+#include "platform/linux/LanguageNames.h"
 
 using namespace glifora;
 

@@ -3,9 +3,10 @@
 
 #include <QtTest>
 
-#include "app/InterfaceLanguage.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/test/TestPlatform.h"
+#include "platform/xkb/KeyboardLayoutImpl.h"
+#include "rules/InterfaceLanguage.h"
 
 using namespace glifora;
 
@@ -29,7 +30,7 @@ private Q_SLOTS:
     void spanishRule() {
         QFETCH(quint32, handle);
         QFETCH(bool, spanish);
-        QCOMPARE(esEspanol(handle), spanish);
+        QCOMPARE(isSpanishLanguage(handle), spanish);
     }
 
     void realLayouts_data() {
@@ -61,7 +62,7 @@ private Q_SLOTS:
         const auto active = platform.activeLayout();
         QVERIFY(active);
         QCOMPARE(active->languageId(), id);
-        QCOMPARE(esEspanol(active->languageId()), spanish);
+        QCOMPARE(isSpanishLanguage(active->languageId()), spanish);
     }
 
     // Without rules names the layout is found by the keymap's own description.
@@ -89,7 +90,8 @@ private Q_SLOTS:
         QVERIFY(compiled);
         KeyboardLayout::Names unnamed;
         unnamed.layout.clear();
-        const auto adopted = KeyboardLayout::adopt(xkb_keymap_ref(compiled->keymap()), unnamed, 0);
+        const auto adopted = KeyboardLayout::Impl::adopt(
+            xkb_keymap_ref(KeyboardLayout::Impl::keymapOf(*compiled)), unnamed, 0);
         QCOMPARE(adopted->layoutName(), layout);
         QCOMPARE(adopted->variantName(), variant);
         QCOMPARE(adopted->languageId(), id);

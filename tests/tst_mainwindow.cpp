@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "MainWindowTexts.h"
-#include "app/StatusBar.h"
 #include "platform/test/TestPlatform.h"
-#include "table/RowTexts.h"
+#include "rules/RowTexts.h"
+#include "widgets/StatusBar.h"
 #include "windows/UnidadLetra.h"
 
 using namespace glifora;
@@ -43,16 +43,16 @@ private Q_SLOTS:
         const TStringGrid* grid = w.controls().StringGrid1;
         for (int code = 0; code <= 255; ++code) {
             const int row = code + 1;
-            QCOMPARE(grid->Cells(0, row), TextoAlt(code));
+            QCOMPARE(grid->Cells(0, row), altText(code));
             QCOMPARE(grid->Cells(1, row), QString());
-            QCOMPARE(grid->Cells(3, row), TextoHexadecimal(code));
-            QCOMPARE(grid->Cells(4, row), TextoBinario(code));
-            QCOMPARE(grid->Cells(5, row), TextoOctal(code));
+            QCOMPARE(grid->Cells(3, row), hexText(code));
+            QCOMPARE(grid->Cells(4, row), binaryText(code));
+            QCOMPARE(grid->Cells(5, row), octalText(code));
         }
         QCOMPARE(grid->Cells(2, 4), QStringLiteral("Ctrl+ C"));
         // A later change of layout rewrites nothing.
         platform.keyboard.layout = QStringLiteral("us");
-        QVERIFY(w.esEspanol());
+        QVERIFY(w.interfaceSpanish());
         QCOMPARE(grid->Cells(1, 0), QStringLiteral("Carácter"));
     }
 

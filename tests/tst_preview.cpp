@@ -1,7 +1,7 @@
 // The preview window: where it opens, what it shows, and that closing only hides it.
 #include <QtTest>
 
-#include "windows/PreviewPlacement.h"
+#include "rules/PreviewPlacement.h"
 #include "windows/UnidadLetra.h"
 
 using namespace glifora;
@@ -30,7 +30,7 @@ private Q_SLOTS:
     void placement() {
         QFETCH(QPoint, pointer);
         QFETCH(QPoint, topLeft);
-        QCOMPARE(posicionLetra(pointer, QSize(1920, 1080), QSize(175, 160)), topLeft);
+        QCOMPARE(previewPosition(pointer, QSize(1920, 1080), QSize(175, 160)), topLeft);
     }
 
     void caption_data() {

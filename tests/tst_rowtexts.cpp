@@ -1,7 +1,7 @@
 // Texts of the table's rows and header.
 #include <QtTest>
 
-#include "table/RowTexts.h"
+#include "rules/RowTexts.h"
 
 using namespace glifora;
 
@@ -77,22 +77,22 @@ private Q_SLOTS:
         QFETCH(QString, hex);
         QFETCH(QString, bin);
         QFETCH(QString, oct);
-        QCOMPARE(TextoAlt(code), alt);
-        QCOMPARE(TextoHexadecimal(code), hex);
-        QCOMPARE(TextoBinario(code), bin);
-        QCOMPARE(TextoOctal(code), oct);
+        QCOMPARE(altText(code), alt);
+        QCOMPARE(hexText(code), hex);
+        QCOMPARE(binaryText(code), bin);
+        QCOMPARE(octalText(code), oct);
     }
 
     // Every code: the texts read back as the code, in their fixed widths.
     void everyCodeRoundTrips() {
         for (int code = 0; code <= 255; ++code) {
-            QCOMPARE(TextoAlt(code).size(), 5);
-            QCOMPARE(TextoAlt(code).mid(1).toInt(), code);
-            QCOMPARE(TextoHexadecimal(code).toInt(nullptr, 16), code);
-            QCOMPARE(TextoHexadecimal(code), TextoHexadecimal(code).toUpper());
-            QCOMPARE(TextoBinario(code).size(), 9);
-            QCOMPARE(QString(TextoBinario(code)).remove(QLatin1Char(' ')).toInt(nullptr, 2), code);
-            QCOMPARE(TextoOctal(code).toInt(nullptr, 8), code);
+            QCOMPARE(altText(code).size(), 5);
+            QCOMPARE(altText(code).mid(1).toInt(), code);
+            QCOMPARE(hexText(code).toInt(nullptr, 16), code);
+            QCOMPARE(hexText(code), hexText(code).toUpper());
+            QCOMPARE(binaryText(code).size(), 9);
+            QCOMPARE(QString(binaryText(code)).remove(QLatin1Char(' ')).toInt(nullptr, 2), code);
+            QCOMPARE(octalText(code).toInt(nullptr, 8), code);
         }
     }
 
@@ -107,7 +107,7 @@ private Q_SLOTS:
     void header() {
         QFETCH(bool, spanish);
         QFETCH(QStringList, texts);
-        for (int c = 0; c < 6; ++c) QCOMPARE(TextoEncabezado(c, spanish), texts[c]);
+        for (int c = 0; c < 6; ++c) QCOMPARE(headerText(c, spanish), texts[c]);
     }
 };
 

@@ -10,11 +10,11 @@
 
 #include "ModalWindows.h"
 #include "ShownWindow.h"
-#include "app/StatusBar.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
-#include "table/CharacterInfo.h"
-#include "table/ControlDescriptions.h"
+#include "rules/CharacterInfo.h"
+#include "rules/ControlDescriptions.h"
+#include "widgets/StatusBar.h"
 #include "windows/UnidadLetra.h"
 
 using namespace glifora;
@@ -123,9 +123,9 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         QFETCH(bool, writes);
         QFETCH(bool, shownAfter);
-        const InformacionClick info = InformacionDeClick(top, bottom, true, shown);
-        QCOMPARE(info.escribir, writes);
-        QCOMPARE(info.avisoMostrado, shownAfter);
+        const ClickInfo info = clickInfo(top, bottom, true, shown);
+        QCOMPARE(info.write, writes);
+        QCOMPARE(info.promptShown, shownAfter);
     }
 
     // The preview has the row's character before the click shows it.

@@ -1,7 +1,7 @@
 // Names of virtual-key codes in the status line, Spanish and English.
 #include <QtTest>
 
-#include "keyboard/VirtualKeyNames.h"
+#include "rules/VirtualKeyNames.h"
 
 using namespace glifora;
 

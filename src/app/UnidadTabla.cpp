@@ -1,53 +1,85 @@
 #include "app/UnidadTabla.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 
-#include "app/Diseno.h"
-#include "app/InterfaceLanguage.h"
-#include "app/MainTexts.h"
-#include "app/Pictures.h"
+#include "fonts/FontList.h"
+#include "keyboard/KeyInspector.h"
+#include "keyboard/KeyboardPanel.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
-#include "table/RowTexts.h"
+#include "rules/InterfaceLanguage.h"
+#include "rules/MainTexts.h"
+#include "rules/VirtualKeyNames.h"
+#include "table/CharacterTable.h"
+#include "widgets/Design.h"
+#include "widgets/Pictures.h"
+#include "windows/HelpBalloons.h"
+#include "windows/UnidadAbout.h"
 #include "windows/UnidadLetra.h"
 
 namespace glifora {
+
 TASCII::TASCII(Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       platform_(platform) {
     setupUi(this);
-    AplicarDiseno();
-    CrearMenus();
-    Conectar();
+    applyDesign();
+    createMenus();
+    createAreas();
+    connectHandlers();
     FormCreate();
     StringGrid1->setFocus();
 }
 
 TASCII::~TASCII() = default;
 
-void TASCII::AplicarDiseno() {
-    setWindowIcon(iconoGlifora());
-    setFont(fuenteDiseno(11));
+// Creation of the window's contents. The order matters: the language comes
+// before every text that depends on it, and the fonts before the rows.
+void TASCII::FormCreate() {
+    keyboard_->showSystemLanguage();
+
+    layout_ = platform_.activeLayout();
+    EsEspanol = isSpanishLanguage(layout_->languageId());
+    table_->setSpanish(EsEspanol);
+    balloons_->setSpanish(EsEspanol);
+    if (!EsEspanol)
+        applyEnglishTexts();
+
+    keyboard_->showKeyboardLanguage(*layout_);
+    keyboard_->checkChangeButton();
+    table_->writeHeader();
+    fonts_->fill(platform_.fontFamilies());
+    // The grid's texts take Arial too when it is installed; otherwise they
+    // keep the design's font.
+    if (fonts_->chooseInitial())
+        table_->setGridFamily(QStringLiteral("Arial"));
+    table_->writeRows(*layout_);
+    keyboard_->showKeyboardType(*layout_, EsEspanol);
+}
+
+void TASCII::applyDesign() {
+    setWindowIcon(appIcon());
+    setFont(designFont(11));
     setFixedSize(651, 430);
 
-    StringGrid1->setFont(fuenteDiseno(13));
-    pintar(StringGrid1, QPalette::Text, clNavy);
+    StringGrid1->setFont(designFont(13));
+    setPaletteColor(StringGrid1, QPalette::Text, clNavy);
     StringGrid1->setAccessibleName(QStringLiteral("Glifora"));
-    ComboBox1->setFont(fuenteDiseno(12, false, false, QStringLiteral("Arial")));
+    ComboBox1->setFont(designFont(12, false, false, QStringLiteral("Arial")));
     ComboBox1->setAccessibleName(Label7->text());
-    Label9->setFont(fuenteDiseno(13, false, false, QStringLiteral("Arial")));
-    for (QLabel* value : {Label1, Label6, Label4}) pintar(value, QPalette::WindowText, clNavy);
-    pintar(SpeedButton1, QPalette::ButtonText, clNavy);
-    BitBtn2->setIcon(glifoCopiar());
+    Label9->setFont(designFont(13, false, false, QStringLiteral("Arial")));
+    for (QLabel* value : {Label1, Label6, Label4})
+        setPaletteColor(value, QPalette::WindowText, clNavy);
+    setPaletteColor(SpeedButton1, QPalette::ButtonText, clNavy);
+    BitBtn2->setIcon(copyGlyph());
     BitBtn2->setIconSize(QSize(16, 16));
-    BitBtn1->setIcon(glifoSalir());
+    BitBtn1->setIcon(exitGlyph());
     BitBtn1->setIconSize(QSize(18, 18));
     // Hints show in the status bar only, never as tool tips.
     for (QWidget* w : findChildren<QWidget*>()) w->setToolTip(QString());
@@ -58,25 +90,33 @@ void TASCII::AplicarDiseno() {
     Label4->setAccessibleDescription(Label3->text());
 }
 
-void TASCII::CrearMenus() {
+void TASCII::createMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Quesesto1 = PopupMenu2->addAction(TextosPrincipales::Quesesto1.text(true));
+    Quesesto1 = PopupMenu2->addAction(MainTexts::Quesesto1.in(true));
     Quesesto1->setObjectName(QStringLiteral("Quesesto1"));
     PopupMenu2->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Copiar1 = PopupMenu2->addAction(TextosPrincipales::Copiar1.text(true));
+    Copiar1 = PopupMenu2->addAction(MainTexts::Copiar1.in(true));
     Copiar1->setObjectName(QStringLiteral("Copiar1"));
-    Seleccionartodo1 = PopupMenu2->addMenu(TextosPrincipales::Seleccionartodo1.text(true));
+    Seleccionartodo1 = PopupMenu2->addMenu(MainTexts::Seleccionartodo1.in(true));
     Seleccionartodo1->setObjectName(QStringLiteral("Seleccionartodo1"));
-    Sloimprimibles1 = Seleccionartodo1->addAction(TextosPrincipales::Sloimprimibles1.text(true));
+    Sloimprimibles1 = Seleccionartodo1->addAction(MainTexts::Sloimprimibles1.in(true));
     Sloimprimibles1->setObjectName(QStringLiteral("Sloimprimibles1"));
-    Todas1 = Seleccionartodo1->addAction(TextosPrincipales::Todas1.text(true));
+    Todas1 = Seleccionartodo1->addAction(MainTexts::Todas1.in(true));
     Todas1->setObjectName(QStringLiteral("Todas1"));
 }
 
-void TASCII::Conectar() {
+void TASCII::createAreas() {
+    table_ = new CharacterTable(StringGrid1, this);
+    fonts_ = new FontList(ComboBox1, this);
+    keyboard_ = new KeyboardPanel(platform_, Label1, Label6, Label4, SpeedButton2, this);
+    inspector_ = new KeyInspector(platform_, this);
+    balloons_ = new HelpBalloons(this, ComboBox1);
+}
+
+void TASCII::connectHandlers() {
     connect(BitBtn1, &QPushButton::clicked, this, &TASCII::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TASCII::BitBtn2Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TASCII::SpeedButton1Click);
@@ -97,28 +137,21 @@ void TASCII::Conectar() {
         PopupMenu2->popup(StringGrid1->viewport()->mapToGlobal(pos));
     });
 
+    // What the areas say.
+    connect(inspector_, &KeyInspector::keyDown, this, &TASCII::FormKeyDown);
+    connect(inspector_, &KeyInspector::characterTyped, this, &TASCII::FormKeyPress);
+    connect(table_, &CharacterTable::statusText, StatusBar1, &TStatusBar::setSimpleText);
+    connect(fonts_, &FontList::currentFamilyChanged, table_, &CharacterTable::setCharacterFamily);
+    connect(fonts_, &FontList::familyPicked, this, &TASCII::showFamily);
+
     // Context-menu requests and double-clicks of the panel reach the help handlers.
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Label7, BitBtn2, Label1, Label2,
                                                       Label5, Label6, Label4, SpeedButton2})
         w->installEventFilter(this);
-    // Every key of the window is seen first by the window.
-    qApp->installEventFilter(this);
 }
 
 bool TASCII::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            // Only the first delivery, to the focused control of this window.
-            auto* w = qobject_cast<QWidget*>(watched);
-            if (!w || w->window() != this)
-                break;
-            if (w != (focusWidget() ? focusWidget() : this))
-                break;
-            if (KeyPreview(watched, static_cast<QKeyEvent*>(e)))
-                return true;
-            break;
-        }
         case QEvent::ContextMenu:
             if (watched == ComboBox1 || watched == Label7)
                 ComboBox1ContextPopup();
@@ -165,49 +198,28 @@ void TASCII::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-// Creation of the window's contents; the order matters: the language comes
-// before every text that depends on it, and the preview window does not exist yet.
-void TASCII::FormCreate() {
-    MostrarIdiomaSistema();
-    AplicarIdiomaInterfaz();
-    if (!EsEspanol)
-        AplicarTextosIngleses();
-    MostrarIdiomaTeclado();
-    VerificarBotonCambiar();
-    EscribirEncabezado();
-    EnumerarFuentes();
-    ElegirFuenteInicial();
-    EscribirFilas();
-    MostrarTipoTeclado();
-}
-
-void TASCII::AplicarIdiomaInterfaz() {
-    layout_ = platform_.activeLayout();
-    EsEspanol = layout_ && glifora::esEspanol(layout_->languageId());
-}
-
-void TASCII::AplicarTextosIngleses() {
-    using T = TextosPrincipales;
-    Label7->setText(T::Label7.text(false));
-    BitBtn2->setText(T::BitBtn2.text(false));
-    Label2->setText(T::Label2.text(false));
-    Label5->setText(T::Label5.text(false));
-    SpeedButton2->setText(T::SpeedButton2.text(false));
-    Label3->setText(T::Label3.text(false));
-    BitBtn1->setText(T::BitBtn1.text(false));
-    SpeedButton1->setText(T::SpeedButton1.text(false));
-    StringGrid1->setStatusTip(T::StringGrid1Hint.text(false));
-    Label7->setStatusTip(T::Label7Hint.text(false));
-    ComboBox1->setStatusTip(T::ComboBox1Hint.text(false));
-    BitBtn2->setStatusTip(T::BitBtn2Hint.text(false));
-    SpeedButton2->setStatusTip(T::SpeedButton2Hint.text(false));
-    BitBtn1->setStatusTip(T::BitBtn1Hint.text(false));
-    SpeedButton1->setStatusTip(T::SpeedButton1Hint.text(false));
-    Quesesto1->setText(T::Quesesto1.text(false));
-    Copiar1->setText(T::Copiar1.text(false));
-    Seleccionartodo1->setTitle(T::Seleccionartodo1.text(false));
-    Sloimprimibles1->setText(T::Sloimprimibles1.text(false));
-    Todas1->setText(T::Todas1.text(false));
+void TASCII::applyEnglishTexts() {
+    namespace T = MainTexts;
+    Label7->setText(T::Label7.in(false));
+    BitBtn2->setText(T::BitBtn2.in(false));
+    Label2->setText(T::Label2.in(false));
+    Label5->setText(T::Label5.in(false));
+    SpeedButton2->setText(T::SpeedButton2.in(false));
+    Label3->setText(T::Label3.in(false));
+    BitBtn1->setText(T::BitBtn1.in(false));
+    SpeedButton1->setText(T::SpeedButton1.in(false));
+    StringGrid1->setStatusTip(T::StringGrid1Hint.in(false));
+    Label7->setStatusTip(T::Label7Hint.in(false));
+    ComboBox1->setStatusTip(T::ComboBox1Hint.in(false));
+    BitBtn2->setStatusTip(T::BitBtn2Hint.in(false));
+    SpeedButton2->setStatusTip(T::SpeedButton2Hint.in(false));
+    BitBtn1->setStatusTip(T::BitBtn1Hint.in(false));
+    SpeedButton1->setStatusTip(T::SpeedButton1Hint.in(false));
+    Quesesto1->setText(T::Quesesto1.in(false));
+    Copiar1->setText(T::Copiar1.in(false));
+    Seleccionartodo1->setTitle(T::Seleccionartodo1.in(false));
+    Sloimprimibles1->setText(T::Sloimprimibles1.in(false));
+    Todas1->setText(T::Todas1.in(false));
 
     // Screen readers hear the hints and headings in the same language.
     for (QWidget* w : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(ComboBox1),
@@ -220,24 +232,6 @@ void TASCII::AplicarTextosIngleses() {
     Label4->setAccessibleDescription(Label3->text());
 }
 
-void TASCII::EscribirEncabezado() {
-    for (int c = 0; c < TStringGrid::ColCount; ++c)
-        StringGrid1->setCells(c, 0, TextoEncabezado(c, EsEspanol));
-}
-
-void TASCII::EscribirFilas() {
-    for (int code = 0; code <= 255; ++code) {
-        const int row = code + 1;
-        StringGrid1->setCells(0, row, TextoAlt(code));
-        StringGrid1->setCells(3, row, TextoHexadecimal(code));
-        StringGrid1->setCells(4, row, TextoBinario(code));
-        StringGrid1->setCells(5, row, TextoOctal(code));
-        StringGrid1->setCells(2, row, TextoTeclas(code));
-        if (code == 3)
-            StringGrid1->setCells(2, 4, QStringLiteral("Ctrl+ C"));
-    }
-}
-
 void TASCII::BitBtn1Click() {
     close();
 }
@@ -246,6 +240,111 @@ void TASCII::BitBtn1Click() {
 void TASCII::FormClose() {
     if (FormLetra)
         FormLetra->hide();
+}
+
+// Key-press inspector: a key-down is named and gives the table the focus;
+// the character it types selects its cell.
+void TASCII::FormKeyDown(std::uint8_t virtualKey) {
+    StringGrid1->setFocus();
+    StatusBar1->setSimpleText(QStringLiteral("Virtual key code: [Hex] ") +
+                              TextoTeclaVirtual(virtualKey, EsEspanol));
+    StatusBar1->Refresh();
+}
+
+void TASCII::FormKeyPress(char32_t key) {
+    table_->selectCharacter(key);
+}
+
+// Character table.
+void TASCII::StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, QPainter* Canvas, bool) {
+    table_->drawCharacter(ACol, ARow, Rect, Canvas);
+}
+
+void TASCII::StringGrid1SelectCell(int, int ARow, bool*) {
+    if (FormLetra)
+        FormLetra->setCharacter(ARow - 1);
+}
+
+void TASCII::StringGrid1Click() {
+    if (FormLetra && !FormLetra->isVisible()) {
+        FormLetra->showNearPointer();
+        StringGrid1->setFocus();
+    }
+    table_->clicked();
+}
+
+void TASCII::BitBtn2Click() {
+    table_->copySelection();
+}
+
+void TASCII::Sloimprimibles1Click() {
+    table_->selectPrintables();
+}
+
+void TASCII::Todas1Click() {
+    table_->selectAll();
+}
+
+// Font list: a pick that is not refused shows the family in the table, the
+// banner and the preview.
+void TASCII::ComboBox1Click() {
+    fonts_->pick(EsEspanol);
+}
+
+void TASCII::showFamily(const QString& family) {
+    StringGrid1->setFocus();
+    table_->redraw();
+    QFont banner = Label9->font();
+    banner.setFamily(family);
+    Label9->setFont(banner);
+    if (FormLetra)
+        FormLetra->setFontName(family);
+}
+
+// Language and keyboard panel.
+void TASCII::SpeedButton2Click() {
+    keyboard_->openKeyboardSettings();
+}
+
+// A fresh About window each time, speaking the language of the keyboard
+// layout active now.
+void TASCII::SpeedButton1Click() {
+    QPointer<TForm1> about = new TForm1(platform_, this);
+    about->exec();
+    delete about;
+}
+
+// Help balloons.
+void TASCII::ComboBox1ContextPopup() {
+    balloons_->show(HelpTopic::Fonts);
+}
+void TASCII::BitBtn2ContextPopup() {
+    balloons_->show(HelpTopic::Copy);
+}
+void TASCII::Label2ContextPopup() {
+    balloons_->show(HelpTopic::SystemLanguage);
+}
+void TASCII::Label5ContextPopup() {
+    balloons_->show(HelpTopic::KeyboardLanguage);
+}
+void TASCII::PopupMenu1Popup() {
+    balloons_->show(HelpTopic::Change);
+}
+void TASCII::Label4ContextPopup() {
+    balloons_->show(HelpTopic::KeyboardType);
+}
+void TASCII::Quesesto1Click() {
+    balloons_->show(HelpTopic::Table);
+}
+// A double-click on a panel value gives the balloon of a right-click on it.
+void TASCII::Label1DblClick() {
+    Label2ContextPopup();
+}
+void TASCII::Label6DblClick() {
+    Label5ContextPopup();
+}
+void TASCII::Label4DblClick() {
+    Label4ContextPopup();
 }
 
 }  // namespace glifora

@@ -1,26 +1,30 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
 #include <memory>
 
-#include "keyboard/KeyStrokeReader.h"
 #include "ui_UnidadTabla.h"
 
 class QAction;
-class QKeyEvent;
 class QPainter;
 class QMenu;
 
 namespace glifora {
 
-class Platform;
+class CharacterTable;
+class FontList;
+class HelpBalloons;
+class KeyInspector;
 class KeyboardLayout;
+class KeyboardPanel;
+class Platform;
 class TFormLetra;
 
-// The main window: the character table, the font list, the language and
-// keyboard panel and the commands. Its handlers are spread over the files of
-// the part of the program they belong to (table/, fonts/, keyboard/,
-// windows/); this file's .cpp holds creation, wiring and closing.
+// The main window. It creates the areas of the window (the character table,
+// the font list, the language and keyboard panel, the key-press inspector,
+// the help balloons), runs the creation steps in their order and wires what
+// each area says to the others. Its handlers only hand over to an area.
 class TASCII : public QMainWindow, private Ui::TASCII {
     Q_OBJECT
 public:
@@ -30,7 +34,8 @@ public:
     ~TASCII() override;
 
     void setFormLetra(TFormLetra* preview) { FormLetra = preview; }
-    bool esEspanol() const { return EsEspanol; }
+    // The interface language chosen at creation.
+    bool interfaceSpanish() const { return EsEspanol; }
 
     // The controls, for tests and for the windows that place themselves by
     // the main window.
@@ -43,30 +48,21 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // Creation, in this order.
+    void applyDesign();  // fonts, colours and pictures of the design
+    void createMenus();
+    void createAreas();
+    void connectHandlers();
+
+    // Creation, in this order; the preview window does not exist yet.
     void FormCreate();
-    void MostrarIdiomaSistema();   // system language label
-    void AplicarIdiomaInterfaz();  // EsEspanol from the active layout
-    void AplicarTextosIngleses();  // English captions, hints and menus
-    void MostrarIdiomaTeclado();   // keyboard language label
-    void VerificarBotonCambiar();  // hide Change without a settings program
-    void EscribirEncabezado();     // table header
-    void EnumerarFuentes();        // font list
-    void ElegirFuenteInicial();    // initial font choice
-    void EscribirFilas();          // the 256 rows, key column included
-    void MostrarTipoTeclado();     // keyboard type label
-
-    QString TextoTeclas(int code) const;
-
-    // Keys previewed for the whole window, whichever control has the focus.
-    // Returns true when the key was consumed.
-    bool KeyPreview(QObject* watched, QKeyEvent* e);
-    void FormKeyDown(QKeyEvent* e);
-    void FormKeyPress(char32_t key);
+    void applyEnglishTexts();
 
 private Q_SLOTS:
     void BitBtn1Click();
     void FormClose();
+
+    void FormKeyDown(std::uint8_t virtualKey);
+    void FormKeyPress(char32_t key);
 
     void StringGrid1DrawCell(int ACol, int ARow, const QRect& Rect, QPainter* Canvas,
                              bool selected);
@@ -77,8 +73,10 @@ private Q_SLOTS:
     void Todas1Click();
 
     void ComboBox1Click();
+    void showFamily(const QString& family);
 
     void SpeedButton2Click();
+    void SpeedButton1Click();
 
     void ComboBox1ContextPopup();
     void BitBtn2ContextPopup();
@@ -90,13 +88,8 @@ private Q_SLOTS:
     void Label1DblClick();
     void Label6DblClick();
     void Label4DblClick();
-    void SpeedButton1Click();
 
 private:
-    void CrearMenus();
-    void AplicarDiseno();  // fonts, colours and pictures of the design
-    void Conectar();       // handlers to their controls
-
     QMenu* PopupMenu1 = nullptr;  // Change button's menu, without items
     QMenu* PopupMenu2 = nullptr;  // the table's menu
     QAction* Quesesto1 = nullptr;
@@ -106,14 +99,15 @@ private:
     QAction* Todas1 = nullptr;
 
     Platform& platform_;
-    std::unique_ptr<KeyboardLayout> layout_;  // read once, in FormCreate
-    TFormLetra* FormLetra = nullptr;
+    std::shared_ptr<const KeyboardLayout> layout_;  // read once, in FormCreate
     bool EsEspanol = false;
-    bool AvisoMostrado = false;
-    // Key-press inspector: the keys as the live layout reads them, and
-    // whether a key is being handed to its control by KeyPreview itself.
-    KeyStrokeReader Teclas{platform_};
-    bool EntregandoTecla = false;
+    TFormLetra* FormLetra = nullptr;
+
+    CharacterTable* table_ = nullptr;
+    FontList* fonts_ = nullptr;
+    KeyboardPanel* keyboard_ = nullptr;
+    KeyInspector* inspector_ = nullptr;
+    HelpBalloons* balloons_ = nullptr;
 };
 
 }  // namespace glifora

@@ -3,24 +3,26 @@
 #include <QScreen>
 #include <cstdio>
 #include <exception>
-#include <memory>
 
-#include "app/Aplicacion.h"
+#include "app/Application.h"
 #include "app/UnidadTabla.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "windows/UnidadLetra.h"
 
 using namespace glifora;
 
 int main(int argc, char** argv) {
-    elegirPlataformaX11();
+    preferX11Platform();
     QString why;
-    if (!pantallaDisponible(&why)) {
+    if (!displayAvailable(&why)) {
         std::fprintf(stderr, "glifora: %s\n", qPrintable(why));
         return 1;
     }
 
-    Aplicacion app(argc, argv);
+    Application app(argc, argv);
+    // A failure while the windows are created is shown, and the program
+    // ends with a failure status: there is nothing to run.
+    QString failure;
     try {
         LinuxPlatform platform;
         auto* ASCII = new TASCII(platform);
@@ -32,9 +34,11 @@ int main(int argc, char** argv) {
         ASCII->show();
         return app.exec();
     } catch (const std::exception& e) {
-        Aplicacion::ShowException(QString::fromUtf8(e.what()));
+        failure = QString::fromUtf8(e.what());
     } catch (...) {
-        Aplicacion::ShowException(QString());
     }
-    return 0;
+    std::fprintf(stderr, "glifora: %s\n",
+                 failure.isEmpty() ? "the main window could not be created" : qPrintable(failure));
+    Application::ShowException(failure);
+    return 1;
 }

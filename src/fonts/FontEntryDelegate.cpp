@@ -6,17 +6,17 @@
 
 namespace glifora {
 
-EntradaFuenteDelegate::EntradaFuenteDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), imagenes_(DibujarImagenesFuente()), fuente_(FuenteDeLista()) {}
+FontEntryDelegate::FontEntryDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), pictures_(drawFontPictures()), font_(listFont()) {}
 
-QFont EntradaFuenteDelegate::FuenteDeLista() {
+QFont FontEntryDelegate::listFont() {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     return f;
 }
 
-void EntradaFuenteDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const {
+void FontEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
     // Brush and text colour as the list prepares them for a selected or an
     // unselected entry; the rest of the state is not looked at.
     const bool selected = option.state & QStyle::State_Selected;
@@ -30,20 +30,20 @@ void EntradaFuenteDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const QRect r = option.rect;
     painter->save();
     painter->fillRect(r, brush);
-    const QPixmap& picture = imagenes_.paraEtiqueta(index.data(kRolEtiqueta).toInt());
+    const QPixmap& picture = pictures_.forTag(index.data(kKindTagRole).toInt());
     painter->drawPixmap(r.left() + 2, r.top() + 2, picture);
-    painter->setFont(fuente_);
+    painter->setFont(font_);
     painter->setPen(pen);
     // The text's top-left corner at the given point.
-    const QFontMetrics fm(fuente_);
+    const QFontMetrics fm(font_);
     painter->drawText(QPoint(r.left() + picture.width() + 6, r.top() + fm.ascent()),
                       index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
 
-QSize EntradaFuenteDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                      const QModelIndex& index) const {
-    const QFontMetrics fm(fuente_);
+QSize FontEntryDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const QFontMetrics fm(font_);
     const QString text = index.data(Qt::DisplayRole).toString();
     const int width = 2 + 11 + 4 + fm.horizontalAdvance(text) + 4;
     Q_UNUSED(option);

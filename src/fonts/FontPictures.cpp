@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "fonts/FontKinds.h"
+#include "rules/FontKinds.h"
 
 namespace glifora {
 
@@ -59,15 +59,15 @@ QPixmap dibujarV() {
 
 }  // namespace
 
-const QPixmap& ImagenesFuente::paraEtiqueta(int tag) const {
-    if (tag == kFuenteTrueType)
+const QPixmap& FontPictures::forTag(int tag) const {
+    if (tag == kTrueTypeTag)
         return Image1;
-    if (tag == kFuenteRaster)
+    if (tag == kRasterTag)
         return Image2;
     return Image3;
 }
 
-ImagenesFuente DibujarImagenesFuente() {
+FontPictures drawFontPictures() {
     return {dibujarTrueType(), dibujarR(), dibujarV()};
 }
 

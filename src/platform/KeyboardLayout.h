@@ -1,17 +1,32 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <memory>
 
-struct xkb_keymap;
-
 namespace glifora {
+
+// What is printed on a key cap, in the keyboard's own terms; the program
+// turns it into words (rules/KeyTexts.h).
+struct KeyCap {
+    enum class Kind {
+        None,       // the key has nothing at level 1
+        Character,  // a key that types a visible character
+        Keypad,     // a key of the numeric keypad
+        Named,      // any other key: Space, Return, dead keys, Shift...
+    };
+    Kind kind = Kind::None;
+    // Character: what the key types unshifted, in upper case as one character
+    // maps ("Ñ", "ß"). Keypad: the character printed on it, empty when none.
+    QString text;
+    // The key's keysym name ("space", "dead_acute", "KP_Enter", "Shift_L").
+    QString symbol;
+};
 
 // A keyboard layout as XKB knows it: the compiled keymap, the group that is
 // active and the rules names it was made from. Everything the program asks of
 // "the keyboard" goes through here, for the live X server and for tests alike.
+// A layout is immutable; a new group or keymap is a new layout.
 class KeyboardLayout {
 public:
     // Rules names, as setxkbmap takes them; layout and variant may list
@@ -26,32 +41,38 @@ public:
 
     // Compiles a keymap from names in a context that ignores the environment.
     // Returns null when xkbcommon cannot compile it.
-    static std::unique_ptr<KeyboardLayout> compile(const Names& names, int group = 0);
-    // Takes ownership of one reference of an already compiled keymap.
-    static std::unique_ptr<KeyboardLayout> adopt(xkb_keymap* keymap, const Names& names, int group);
+    static std::shared_ptr<const KeyboardLayout> compile(const Names& names, int group = 0);
+    // The layout of a keyboard that cannot be read: no keymap, no language,
+    // no key types anything. The program shows it as an unknown layout.
+    static std::shared_ptr<const KeyboardLayout> none();
+
     ~KeyboardLayout();
     KeyboardLayout(const KeyboardLayout&) = delete;
     KeyboardLayout& operator=(const KeyboardLayout&) = delete;
 
+    // Whether a keymap stands behind this layout (false for none()).
+    bool hasKeymap() const;
     const Names& names() const;
     int group() const;
     // Short layout and variant names of the active group ("es", "cat").
     QString layoutName() const;
     QString variantName() const;
-    xkb_keymap* keymap() const;
 
-    // 16-bit language id of the active group's layout (0x0C0A for es,
-    // 0x080A for latam, 0x0403 for es(cat)); 0 when it has none.
+    // 16-bit language id of the active group's layout and variant (0x0C0A
+    // for es, 0x080A for latam, 0x0403 for es(cat)); 0 when it has none.
     std::uint16_t languageId() const;
+    // The same for the layout without its variant (0x0C0A for es(cat)).
+    std::uint16_t baseLanguageId() const;
 
     // The key that types a character: low byte the key (X keycode), high byte
     // the shift state (1 Shift, 2 Ctrl, 4 Alt, 6 AltGr, 7 Shift+AltGr);
     // 0xFFFF when no single keystroke types it.
     std::uint16_t keyOfCharacter(char16_t c) const;
-    // Display name of a key (X keycode) on this layout, empty when none.
-    QString keyName(std::uint8_t key) const;
+    // What the key with this X keycode shows at level 1 in the active group.
+    KeyCap keyCap(std::uint8_t key) const;
 
-    // Keyboard type code (4 enhanced, 7 Japanese) and number of function keys.
+    // Keyboard type code (4 enhanced, 7 Japanese; 0 without a keymap) and
+    // number of function keys.
     int keyboardType() const;
     int functionKeys() const;
 
@@ -59,9 +80,11 @@ public:
     // numLock: the keypad types digits (VK_NUMPAD0...) rather than moving.
     std::uint8_t virtualKey(std::uint32_t keycode, bool numLock = false) const;
 
+    struct Impl;  // the keymap behind it, for the platform's own code
+
 private:
-    KeyboardLayout();
-    struct Impl;
+    explicit KeyboardLayout(std::unique_ptr<Impl> impl);
+    friend struct Impl;
     std::unique_ptr<Impl> d;
 };
 

@@ -24,8 +24,9 @@ public:
     virtual ~Platform() = default;
 
     // The keyboard layout active at this moment (keymap, group, language).
-    // Never null: without an X server, the system's keyboard configuration.
-    virtual std::unique_ptr<KeyboardLayout> activeLayout() = 0;
+    // Never null: when no keymap can be read at all, KeyboardLayout::none(),
+    // which the program shows as an unknown layout.
+    virtual std::shared_ptr<const KeyboardLayout> activeLayout() = 0;
 
     // The system's default language as a 16-bit language id (0x0409 ...).
     virtual std::uint16_t systemLanguageId() = 0;

@@ -3,7 +3,7 @@
 #include <QTableView>
 #include <array>
 
-#include "table/GridRect.h"
+#include "rules/GridRect.h"
 
 class QPainter;
 

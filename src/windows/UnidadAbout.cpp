@@ -2,29 +2,18 @@
 
 #include <QStyle>
 
-#include "app/Diseno.h"
-#include "app/InterfaceLanguage.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
+#include "rules/AboutTexts.h"
+#include "rules/InterfaceLanguage.h"
+#include "widgets/Design.h"
 
 namespace glifora {
 
 namespace {
 
-const QString kIngles = QStringLiteral("English");  // the toggle while speaking Spanish
-const QString kCastellano = QStringLiteral("Castellano");
-
-// The Spanish description the toggle sets: the design text with a comma
-// after "particularmente".
-const QString kDescripcion = QStringLiteral(
-    "Espero que le resulte razonablemente útil, particularmente, con teclados poco comunes, donde "
-    "cuesta dar con los acentos, la arroba o la eñe (á, ÿ, æ, €... ô¿ô).");
-const QString kDescription = QStringLiteral(
-    "I expect it reasonably useful, particularly, when typing at rare keyboards or when needing "
-    "accents or special characters (á, ÿ, æ, €... ô¿ô).");
-
-QFont fuente(int pixels, bool bold = false, bool underline = false) {
-    return fuenteDiseno(pixels, bold, underline);
+QFont aboutFont(int pixels, bool bold = false, bool underline = false) {
+    return designFont(pixels, bold, underline);
 }
 
 }  // namespace
@@ -37,22 +26,22 @@ TForm1::TForm1(Platform& platform, QWidget* owner)
     setupUi(this);
     setFixedSize(520, 331);
     move(320, 216);
-    setFont(fuente(11));
+    setFont(aboutFont(11));
     setAutoFillBackground(true);
-    pintar(this, QPalette::Window, Qt::white);
+    setPaletteColor(this, QPalette::Window, Qt::white);
 
-    struct Aspecto {
+    struct Look {
         QLabel* label;
         QFont font;
         QColor color;
     };
-    for (const Aspecto& a :
-         {Aspecto{Label12, fuente(11, true, true), clGreen},
-          Aspecto{Label1, fuente(13, true), clNavy}, Aspecto{Label7, fuente(11), clNavy},
-          Aspecto{Label8, fuente(16, true), clNavy}, Aspecto{Label2, fuente(13), clNavy},
-          Aspecto{Label3, fuente(13), clNavy}, Aspecto{Label4, fuente(11, true, true), clBlue}}) {
+    for (const Look& a :
+         {Look{Label12, aboutFont(11, true, true), clGreen},
+          Look{Label1, aboutFont(13, true), clNavy}, Look{Label7, aboutFont(11), clNavy},
+          Look{Label8, aboutFont(16, true), clNavy}, Look{Label2, aboutFont(13), clNavy},
+          Look{Label3, aboutFont(13), clNavy}, Look{Label4, aboutFont(11, true, true), clBlue}}) {
         a.label->setFont(a.font);
-        pintar(a.label, QPalette::WindowText, a.color);
+        setPaletteColor(a.label, QPalette::WindowText, a.color);
     }
     Label7->setText(QStringLiteral("v" GLIFORA_VERSION));
     Label3->setText(QStringLiteral("Equipo Glifora"));
@@ -68,34 +57,23 @@ TForm1::TForm1(Platform& platform, QWidget* owner)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 
     // The design texts speak Spanish; any other layout language gets English.
-    if (!esEspanol(platform_.activeLayout()->languageId()))
-        HablarIngles();
+    if (!isSpanishLanguage(platform_.activeLayout()->languageId()))
+        speak(false);
     for (QLabel* l :
          std::initializer_list<QLabel*>{Label12, Label1, Label7, Label8, Label3, Label4})
         l->adjustSize();
 }
 
+// The toggle's caption names the language it switches to.
 void TForm1::Label12Click() {
-    if (Label12->text() == kIngles)
-        HablarIngles();
-    else
-        HablarCastellano();
+    speak(Label12->text() != AboutTexts::Toggle.in(true));
 }
 
-void TForm1::HablarIngles() {
-    Label12->setText(kCastellano);
-    Label8->setText(QStringLiteral("Welcome!"));
-    Label2->setText(kDescription);
-    Label4->setToolTip(QStringLiteral("Write me"));
-    Label12->adjustSize();
-    Label8->adjustSize();
-}
-
-void TForm1::HablarCastellano() {
-    Label12->setText(kIngles);
-    Label8->setText(QStringLiteral("¡Bienvenido!"));
-    Label2->setText(kDescripcion);
-    Label4->setToolTip(QStringLiteral("Escríbeme"));
+void TForm1::speak(bool spanish) {
+    Label12->setText(AboutTexts::Toggle.in(spanish));
+    Label8->setText(AboutTexts::Welcome.in(spanish));
+    Label2->setText(AboutTexts::Description.in(spanish));
+    Label4->setToolTip(AboutTexts::MailTip.in(spanish));
     Label12->adjustSize();
     Label8->adjustSize();
 }

@@ -25,8 +25,8 @@ private Q_SLOTS:
     void BitBtn1Click();
 
 private:
-    void HablarIngles();
-    void HablarCastellano();
+    // Sets the texts that the language toggle changes.
+    void speak(bool spanish);
 
     Platform& platform_;
 };

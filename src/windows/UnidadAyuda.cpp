@@ -1,6 +1,6 @@
 #include "windows/UnidadAyuda.h"
 
-#include "app/Diseno.h"
+#include "widgets/Design.h"
 
 namespace glifora {
 
@@ -8,16 +8,16 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
     setupUi(this);
     // The form's teal shows through the 2-pixel margin as the border and
     // behind the close mark.
-    setFont(fuenteDiseno(11));
+    setFont(designFont(11));
     setAutoFillBackground(true);
-    pintar(this, QPalette::Window, clTeal);
+    setPaletteColor(this, QPalette::Window, clTeal);
 
-    Label2->setFont(fuenteDiseno(13, true));
-    pintar(Label2, QPalette::WindowText, clRed);
+    Label2->setFont(designFont(13, true));
+    setPaletteColor(Label2, QPalette::WindowText, clRed);
     Label2->setAccessibleRole(QAccessible::Button);
 
     Label1->setAutoFillBackground(true);
-    pintar(Label1, QPalette::Window, clAqua);
+    setPaletteColor(Label1, QPalette::Window, clAqua);
     Label1->setAccessibleRole(QAccessible::StaticText);
 
     move(233, 108);

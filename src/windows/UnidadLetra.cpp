@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "windows/PreviewPlacement.h"
+#include "rules/PreviewPlacement.h"
 
 namespace glifora {
 
@@ -66,7 +66,7 @@ TFormLetra::TFormLetra(QWidget* parent)
 }
 
 void TFormLetra::setCharacter(int code) {
-    Panel1->setCaption(TextoLetra(code));
+    Panel1->setCaption(previewCaption(code));
 }
 
 void TFormLetra::setFontName(const QString& family) {
@@ -91,7 +91,7 @@ QSize TFormLetra::outerSize() const {
 void TFormLetra::showNearPointer() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1920, 1080);
-    move(posicionLetra(QCursor::pos(), screenSize, outerSize()));
+    move(previewPosition(QCursor::pos(), screenSize, outerSize()));
     show();
 }
 

@@ -11,9 +11,10 @@ namespace glifora::test {
 
 // Sets the X server's layout (model pc105); false when setxkbmap failed.
 inline bool setLayout(const QString& layout, const QString& variant = QString()) {
-    QStringList args{QStringLiteral("-model"), QStringLiteral("pc105"), QStringLiteral("-layout"),
-                     layout, QStringLiteral("-variant"), variant, QStringLiteral("-option"),
-                     QString()};
+    QStringList args{QStringLiteral("-model"),   QStringLiteral("pc105"),
+                     QStringLiteral("-layout"),  layout,
+                     QStringLiteral("-variant"), variant,
+                     QStringLiteral("-option"),  QString()};
     const int rc = QProcess::execute(QStringLiteral("setxkbmap"), args);
     // Let the server's keymap notify reach Qt before anything reads it.
     QTest::qWait(50);

@@ -12,7 +12,7 @@
 #include "XSession.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
-#include "table/RowTexts.h"
+#include "rules/RowTexts.h"
 #include "windows/UnidadLetra.h"
 
 using namespace glifora;
@@ -62,9 +62,9 @@ QString clipboardOfAnotherClient() {
 // key text shorter than 9 characters.
 QString expectedLine(const TStringGrid* grid, int code) {
     const QString key = grid->Cells(2, code + 1);
-    return TextoAlt(code) + '\t' + QChar(static_cast<char16_t>(code)) + '\t' + key + '\t' +
-           (key.size() < 9 ? QStringLiteral("\t") : QString()) + TextoHexadecimal(code) + '\t' +
-           TextoBinario(code) + '\t' + TextoOctal(code) + '\t';
+    return altText(code) + '\t' + QChar(static_cast<char16_t>(code)) + '\t' + key + '\t' +
+           (key.size() < 9 ? QStringLiteral("\t") : QString()) + hexText(code) + '\t' +
+           binaryText(code) + '\t' + octalText(code) + '\t';
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "ModalWindows.h"
 #include "XSession.h"
 #include "app/UnidadTabla.h"
-#include "platform/LinuxPlatform.h"
-#include "windows/BalloonTopics.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "rules/HelpTopics.h"
 #include "windows/UnidadAbout.h"
 #include "windows/UnidadAyuda.h"
 
@@ -73,7 +73,7 @@ private Q_SLOTS:
         TASCII w(platform);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.esEspanol());
+        QVERIFY(w.interfaceSpanish());
         auto* target = w.findChild<QWidget*>(control);
         QVERIFY(target);
         // Hidden where no keyboard settings program is installed; its
@@ -112,10 +112,10 @@ private Q_SLOTS:
         }
         QTRY_VERIFY_WITH_TIMEOUT(watch.ran(), 5000);
         QTRY_COMPARE(w.findChildren<TForm2*>().size(), 0);
-        const auto t = static_cast<TemaAyuda>(topic);
-        QCOMPARE(g.text, textoAyuda(t, true));
-        QCOMPARE(g.frame, colocacionGlobo(t, w.frameGeometry(), w.controls().ComboBox1->width(),
-                                          QRect(233, 108, 268, 79)));
+        const auto t = static_cast<HelpTopic>(topic);
+        QCOMPARE(g.text, helpText(t, true));
+        QCOMPARE(g.frame, balloonPlacement(t, w.frameGeometry(), w.controls().ComboBox1->width(),
+                                           QRect(233, 108, 268, 79)));
         QVERIFY(!QApplication::activePopupWidget());  // the Change button shows no menu
     }
 
@@ -138,7 +138,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const bool mainSpanish = atStart == QLatin1String("es");
-        QCOMPARE(w.esEspanol(), mainSpanish);
+        QCOMPARE(w.interfaceSpanish(), mainSpanish);
         QVERIFY(test::setLayout(atOpening));
 
         QString toggle, welcome;
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(welcome,
                  aboutSpanish ? QStringLiteral("¡Bienvenido!") : QStringLiteral("Welcome!"));
         QCOMPARE(place, QPoint(320, 216));
-        QCOMPARE(w.esEspanol(), mainSpanish);
+        QCOMPARE(w.interfaceSpanish(), mainSpanish);
         QCOMPARE(w.controls().BitBtn1->text(),
                  mainSpanish ? QStringLiteral("Salir") : QStringLiteral("Exit"));
         QVERIFY(test::setLayout(QStringLiteral("es")));

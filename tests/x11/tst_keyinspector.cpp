@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "XSession.h"
-#include "app/StatusBar.h"
 #include "app/UnidadTabla.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "widgets/StatusBar.h"
 
 // Xlib's macros (KeyPress, None, Bool...) would clash with Qt's names.
 #include <X11/Xlib.h>
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(test::setLayout(layout));
         LinuxPlatform platform;
         TASCII w(platform);
-        QCOMPARE(w.esEspanol(), layout == QLatin1String("es"));
+        QCOMPARE(w.interfaceSpanish(), layout == QLatin1String("es"));
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));

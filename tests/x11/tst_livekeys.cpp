@@ -6,7 +6,8 @@
 
 #include "XSession.h"
 #include "platform/KeyboardLayout.h"
-#include "platform/XKeyboard.h"
+#include "platform/linux/LiveKeyboard.h"
+#include "rules/KeyTexts.h"
 
 using namespace glifora;
 
@@ -33,7 +34,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QFETCH(QString, variant);
         QVERIFY(test::setLayout(layout, variant));
-        const auto live = liveXKeyboardLayout();
+        const auto live = LiveKeyboard().layout();
         QVERIFY(live);
         QCOMPARE(live->layoutName(), layout);
         KeyboardLayout::Names names;
@@ -47,18 +48,18 @@ private Q_SLOTS:
         }
         for (int key = 8; key < 256; ++key) {
             const auto k = static_cast<std::uint8_t>(key);
-            QCOMPARE(live->keyName(k), compiled->keyName(k));
+            QCOMPARE(NombreTecla(*live, k), NombreTecla(*compiled, k));
             QCOMPARE(live->virtualKey(k), compiled->virtualKey(k));
         }
     }
 
     void spanishAtSignOnTheServer() {
         QVERIFY(test::setLayout(QStringLiteral("es")));
-        const auto live = liveXKeyboardLayout();
+        const auto live = LiveKeyboard().layout();
         QVERIFY(live);
         const std::uint16_t at = live->keyOfCharacter(u'@');
         QCOMPARE(at >> 8, 6);
-        QCOMPARE(live->keyName(static_cast<std::uint8_t>(at & 0xFF)), QStringLiteral("2"));
+        QCOMPARE(NombreTecla(*live, static_cast<std::uint8_t>(at & 0xFF)), QStringLiteral("2"));
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "MainWindowTexts.h"
 #include "XSession.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 
 using namespace glifora;
 

@@ -1,6 +1,6 @@
 #include "platform/test/TestPlatform.h"
 
-#include "platform/LanguageNames.h"
+#include "platform/linux/LanguageNames.h"
 
 namespace glifora {
 
@@ -9,8 +9,21 @@ TestPlatform::TestPlatform(const QString& layout, const QString& variant) {
     keyboard.variant = variant;
 }
 
-std::unique_ptr<KeyboardLayout> TestPlatform::activeLayout() {
-    return KeyboardLayout::compile(keyboard, group);
+std::shared_ptr<const KeyboardLayout> TestPlatform::activeLayout() {
+    const auto& n = keyboard;
+    const auto& c = compiledNames_;
+    const bool same = compiled_ && group == compiledGroup_ && n.rules == c.rules &&
+                      n.model == c.model && n.layout == c.layout && n.variant == c.variant &&
+                      n.options == c.options;
+    if (!same) {
+        ++layoutsCompiled;
+        compiled_ = KeyboardLayout::compile(keyboard, group);
+        if (!compiled_)
+            compiled_ = KeyboardLayout::none();
+        compiledNames_ = keyboard;
+        compiledGroup_ = group;
+    }
+    return compiled_;
 }
 
 QString TestPlatform::languageName(std::uint16_t id) {

@@ -27,14 +27,22 @@ public:
 
     QList<QStringList> startedPrograms;
     QStringList openedMail;
+    int layoutsCompiled = 0;
 
-    std::unique_ptr<KeyboardLayout> activeLayout() override;
+    // The keymap of `keyboard` and `group`, compiled again whenever they
+    // change; KeyboardLayout::none() when they do not compile.
+    std::shared_ptr<const KeyboardLayout> activeLayout() override;
     std::uint16_t systemLanguageId() override { return systemLanguage; }
     QString languageName(std::uint16_t id) override;
     std::vector<FontFamily> fontFamilies() override { return fonts; }
     QStringList keyboardSettingsCommand() override { return settingsCommand; }
     bool startProgram(const QStringList& argv) override;
     bool openMail(const QString& address) override;
+
+private:
+    std::shared_ptr<const KeyboardLayout> compiled_;
+    KeyboardLayout::Names compiledNames_;
+    int compiledGroup_ = -1;
 };
 
 }  // namespace glifora

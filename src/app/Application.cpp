@@ -1,0 +1,48 @@
+#include "app/Application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+#include "platform/DisplayCheck.h"
+
+namespace glifora {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Glifora"));
+    setApplicationVersion(QStringLiteral(GLIFORA_VERSION));
+}
+
+bool Application::notify(QObject* receiver, QEvent* e) {
+    try {
+        return QApplication::notify(receiver, e);
+    } catch (const std::exception& ex) {
+        ShowException(QString::fromUtf8(ex.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+    return false;
+}
+
+void Application::ShowException(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Glifora"), message, QMessageBox::Ok,
+                    activeWindow());
+    box.exec();
+}
+
+void preferX11Platform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+bool displayAvailable(QString* why) {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    // Other platforms (offscreen, vnc...) report their own failures.
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return true;
+    return xDisplayReachable(why);
+}
+
+}  // namespace glifora

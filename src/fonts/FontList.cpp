@@ -1,0 +1,69 @@
+#include "fonts/FontList.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+
+#include "fonts/FontEntryDelegate.h"
+#include "rules/FontKinds.h"
+#include "rules/FontOrder.h"
+#include "rules/MessageTexts.h"
+
+namespace glifora {
+namespace {
+
+// The one family the list refuses, by its exact name.
+const QString kRefusedFamily = QStringLiteral("Arial Unicode MS");
+
+}  // namespace
+
+FontList::FontList(QComboBox* list, QObject* parent) : QObject(parent), list_(list) {
+    connect(list_, &QComboBox::currentIndexChanged, this,
+            [this] { Q_EMIT currentFamilyChanged(currentFamily()); });
+}
+
+QString FontList::currentFamily() const {
+    const int index = list_->currentIndex();
+    return index < 0 ? QString() : list_->itemText(index);
+}
+
+void FontList::fill(const std::vector<FontFamily>& families) {
+    auto* delegate = new FontEntryDelegate(list_);
+    list_->setItemDelegate(delegate);
+    list_->setIconSize(QSize(11, 11));
+    for (const FontFamily& family : families) {
+        // The list keeps its order: each family goes to its sorted place.
+        const int at = sortedPosition(
+            list_->count(), [this](int i) { return list_->itemText(i); }, family.name);
+        const int tag = kindTag(family);
+        // The icon shows the kind picture in the closed list too.
+        list_->insertItem(at, QIcon(delegate->pictures().forTag(tag)), family.name, tag);
+    }
+}
+
+bool FontList::chooseInitial() {
+    const int arial = list_->findText(QStringLiteral("Arial"), Qt::MatchExactly);
+    if (arial < 0) {
+        list_->setCurrentIndex(list_->count() > 0 ? 0 : -1);
+        return false;
+    }
+    list_->setCurrentIndex(arial);
+    return true;
+}
+
+void FontList::pick(bool spanish) {
+    const int index = list_->currentIndex();
+    if (index < 0)
+        return;
+    const QString name = list_->itemText(index);
+    if (name != kRefusedFamily) {
+        Q_EMIT familyPicked(name);
+        return;
+    }
+    if (list_->count() > 2)
+        list_->setCurrentIndex(2);
+    list_->removeItem(index);
+    QMessageBox::warning(list_->window(), MessageTexts::FontRefusedTitle.in(spanish),
+                         MessageTexts::FontRefused.in(spanish));
+}
+
+}  // namespace glifora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "platform/Platform.h"
+
+class QComboBox;
+
+namespace glifora {
+
+// The font list: every installed family once, sorted, each with the picture
+// of its kind; the initial choice; and a pick, which refuses the one family
+// that cannot be chosen.
+class FontList : public QObject {
+    Q_OBJECT
+public:
+    explicit FontList(QComboBox* list, QObject* parent = nullptr);
+
+    void fill(const std::vector<FontFamily>& families);
+    // Chooses Arial when the list has it, else the first entry (none when
+    // the list is empty). Returns whether Arial was chosen.
+    bool chooseInitial();
+    // The user picked the current entry.
+    void pick(bool spanish);
+
+    // The family of the current entry, empty when none.
+    QString currentFamily() const;
+
+Q_SIGNALS:
+    // The current entry changed, by a pick or otherwise; empty when none.
+    void currentFamilyChanged(const QString& family);
+    // The user picked a family that may be shown.
+    void familyPicked(const QString& family);
+
+private:
+    QComboBox* list_;
+};
+
+}  // namespace glifora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+
+#include "keyboard/KeyStrokeReader.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace glifora {
+
+class Platform;
+
+// The key-press inspector: sees every key press of one window before any of
+// its controls does, says which virtual key went down and then which
+// characters it typed. A key's own handling (the grid's navigation, for
+// instance) comes between the two, as on a desktop where the character is a
+// message of its own that follows the key-down.
+class KeyInspector : public QObject {
+    Q_OBJECT
+public:
+    // Watches the window's keys from now on.
+    KeyInspector(Platform& platform, QWidget* window);
+
+Q_SIGNALS:
+    void keyDown(std::uint8_t virtualKey);
+    void characterTyped(char32_t c);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Whether this delivery is the first one, to the window's focused control.
+    bool firstDelivery(QObject* watched) const;
+    // Returns true when the key press was delivered here, characters and all.
+    bool inspect(QObject* watched, QKeyEvent* e);
+
+    QWidget* window_;
+    KeyStrokeReader reader_;
+    bool delivering_ = false;  // a key is being handed to its control from here
+};
+
+}  // namespace glifora

@@ -1,0 +1,105 @@
+#include "platform/linux/FontCatalog.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QHash>
+#include <memory>
+
+namespace glifora {
+
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct ObjectSetDeleter {
+    void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+struct ConfigDeleter {
+    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
+
+// fontconfig names a face that carries no family name after its file, less
+// the last extension: "cursor.pcf" for cursor.pcf.gz. Only such names that
+// still hold a dot are taken for unnamed, so a real family "Foo" in Foo.ttf
+// stays listed.
+bool isNamedAfterItsFile(FcPattern* face, const QString& family) {
+    if (!family.contains(QLatin1Char('.')))
+        return false;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch || !file)
+        return false;
+    QString base = QString::fromUtf8(reinterpret_cast<const char*>(file));
+    base = base.mid(base.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        base.truncate(dot);
+    return base == family;
+}
+
+// Groups the faces of a configuration (null: the current one) by family.
+std::vector<FontFamily> familiesOf(FcConfig* config) {
+    std::unique_ptr<FcPattern, PatternDeleter> all(FcPatternCreate());
+    std::unique_ptr<FcObjectSet, ObjectSetDeleter> wanted(
+        FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_SCALABLE, FC_FILE, nullptr));
+    if (!all || !wanted)
+        return {};
+    std::unique_ptr<FcFontSet, FontSetDeleter> faces(FcFontList(config, all.get(), wanted.get()));
+    if (!faces)
+        return {};
+
+    std::vector<FontFamily> families;
+    QHash<QString, std::size_t> indexOf;
+    for (int i = 0; i < faces->nfont; ++i) {
+        FcPattern* face = faces->fonts[i];
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch || !family || !*family)
+            continue;  // nothing to list it under
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
+        if (isNamedAfterItsFile(face, name))
+            continue;
+        auto found = indexOf.constFind(name);
+        if (found == indexOf.constEnd()) {
+            found = indexOf.insert(name, families.size());
+            families.push_back(FontFamily{name, false, false});
+        }
+        FontFamily& entry = families[*found];
+
+        FcBool scalable = FcTrue;
+        if (FcPatternGetBool(face, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable)
+            entry.raster = true;
+        FcChar8* format = nullptr;
+        if (FcPatternGetString(face, FC_FONTFORMAT, 0, &format) == FcResultMatch && format) {
+            const QByteArray f(reinterpret_cast<const char*>(format));
+            // OpenType with PostScript outlines reports "CFF"; it counts with TrueType.
+            if (f == "TrueType" || f == "CFF")
+                entry.trueType = true;
+        }
+    }
+    return families;
+}
+
+}  // namespace
+
+std::vector<FontFamily> installedFontFamilies() {
+    if (!FcInit())
+        return {};
+    return familiesOf(nullptr);
+}
+
+std::vector<FontFamily> fontFamiliesOfConfig(const QString& configFile) {
+    std::unique_ptr<FcConfig, ConfigDeleter> config(FcConfigCreate());
+    if (!config)
+        return {};
+    const QByteArray path = configFile.toLocal8Bit();
+    if (!FcConfigParseAndLoad(config.get(), reinterpret_cast<const FcChar8*>(path.constData()),
+                              FcTrue) ||
+        !FcConfigBuildFonts(config.get()))
+        return {};
+    return familiesOf(config.get());
+}
+
+}  // namespace glifora

@@ -1,0 +1,52 @@
+#include "platform/linux/LinuxPlatform.h"
+
+#include "platform/KeyboardLayout.h"
+#include "platform/linux/DesktopPrograms.h"
+#include "platform/linux/FontCatalog.h"
+#include "platform/linux/LanguageNames.h"
+#include "platform/linux/LiveKeyboard.h"
+#include "platform/linux/SystemKeyboard.h"
+
+namespace glifora {
+
+LinuxPlatform::LinuxPlatform() : live_(std::make_unique<LiveKeyboard>()) {}
+LinuxPlatform::~LinuxPlatform() = default;
+
+// The X server's keymap when one answers; else the system's keyboard
+// configuration, else pc105 "us", else no keyboard at all.
+std::shared_ptr<const KeyboardLayout> LinuxPlatform::activeLayout() {
+    if (auto live = live_->layout())
+        return live;
+    if (!configured_)
+        configured_ = KeyboardLayout::compile(systemKeyboardNames());
+    if (!configured_)
+        configured_ = KeyboardLayout::compile(KeyboardLayout::Names{});
+    if (!configured_)
+        configured_ = KeyboardLayout::none();
+    return configured_;
+}
+
+int LinuxPlatform::keymapReads() const {
+    return live_->keymapReads();
+}
+
+std::uint16_t LinuxPlatform::systemLanguageId() {
+    return systemLocaleLanguageId();
+}
+QString LinuxPlatform::languageName(std::uint16_t id) {
+    return languageNameOf(id);
+}
+std::vector<FontFamily> LinuxPlatform::fontFamilies() {
+    return installedFontFamilies();
+}
+QStringList LinuxPlatform::keyboardSettingsCommand() {
+    return desktopKeyboardSettings();
+}
+bool LinuxPlatform::startProgram(const QStringList& argv) {
+    return startDetached(argv);
+}
+bool LinuxPlatform::openMail(const QString& address) {
+    return openMailTo(address);
+}
+
+}  // namespace glifora

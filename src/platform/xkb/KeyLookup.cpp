@@ -1,0 +1,188 @@
+// Key of a character and key names over the compiled keymap.
+#include <QChar>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/xkb/KeyLevels.h"
+#include "platform/xkb/KeyboardLayoutImpl.h"
+
+namespace glifora {
+namespace {
+
+constexpr std::uint16_t kNoKey = 0xFFFF;
+
+struct StateDeleter {
+    void operator()(xkb_state* s) const { xkb_state_unref(s); }
+};
+using State = std::unique_ptr<xkb_state, StateDeleter>;
+
+// Lowest keycode whose level-1 keysym in the group is sym, 0 when none. The
+// pc105 symbols bind ISO_Level3_Shift to <LVL3>, a key that no keyboard
+// has (even "us" has it): only keys a keyboard really has may count.
+xkb_keycode_t keyTyping(xkb_keymap* keymap, int group, xkb_keysym_t sym) {
+    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
+    for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap); kc <= last; ++kc) {
+        if (levelOneKeysym(keymap, kc, group) != sym)
+            continue;
+        const char* name = xkb_keymap_key_get_name(keymap, kc);
+        if (name && std::string_view(name) != "LVL3")
+            return kc;
+    }
+    return 0;
+}
+
+xkb_keycode_t firstKeyTyping(xkb_keymap* keymap, int group,
+                             std::initializer_list<xkb_keysym_t> syms) {
+    for (xkb_keysym_t sym : syms) {
+        if (const xkb_keycode_t kc = keyTyping(keymap, group, sym))
+            return kc;
+    }
+    return 0;
+}
+
+// A fresh state in the group with these keys held down; null when a key is
+// missing (0), so that shift state does not exist on this layout.
+State stateHolding(xkb_keymap* keymap, int group, std::initializer_list<xkb_keycode_t> held) {
+    State st(xkb_state_new(keymap));
+    if (!st)
+        return nullptr;
+    xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(group));
+    for (xkb_keycode_t kc : held) {
+        if (kc == 0)
+            return nullptr;
+        xkb_state_update_key(st.get(), kc, XKB_KEY_DOWN);
+    }
+    return st;
+}
+
+std::vector<xkb_keycode_t> typingAreaKeys(xkb_keymap* keymap) {
+    std::vector<xkb_keycode_t> keys;
+    const xkb_keycode_t last = std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), 255);
+    for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap); kc <= last; ++kc) {
+        if (isTypingAreaKey(xkb_keymap_key_get_name(keymap, kc)))
+            keys.push_back(kc);
+    }
+    return keys;
+}
+
+// Windows reports control characters as Ctrl with the key of a character
+// from '@' to '_' or 'a' to 'z' (Ctrl+A for 1, Shift+Ctrl+2 for NUL on a US
+// keyboard). XKB's own Ctrl rules go further (Ctrl+2 is NUL, Ctrl+Space
+// too); those are not control keys on Windows and are left out.
+bool controlBase(std::uint32_t c) {
+    return (c >= '@' && c <= '_') || (c >= 'a' && c <= 'z');
+}
+
+// The control character that Ctrl with this key types, or -1. `plain` is
+// the same key's state without Ctrl. xkb_state_key_get_utf32 gives 0 both
+// for nothing and for NUL, so the character is recomputed from the key's
+// own and checked against what XKB types.
+int controlCharacter(xkb_state* plain, xkb_state* ctrl, xkb_keycode_t kc) {
+    const std::uint32_t base = xkb_state_key_get_utf32(plain, kc);
+    if (!controlBase(base))
+        return -1;
+    if (xkb_keysym_to_utf32(xkb_state_key_get_one_sym(ctrl, kc)) != base)
+        return -1;
+    const std::uint32_t typed = xkb_state_key_get_utf32(ctrl, kc);
+    return typed == (base & 0x1F) ? static_cast<int>(typed) : -1;
+}
+
+// One pass over the typing keys in each shift state, in Windows' order of
+// preference (0, Shift, AltGr, Shift+AltGr, Ctrl, Shift+Ctrl), lowest
+// keycode first: the first key found for a code is its key. A dead key
+// types nothing by itself, so what it composes has no key. Where XKB
+// differs from Windows the keyboard's real behaviour stands: Ctrl+Return
+// types 13, so 10 is Ctrl+J; 127 is the Delete key.
+std::array<std::uint16_t, 256> buildKeyTable(xkb_keymap* keymap, int group) {
+    std::array<std::uint16_t, 256> table;
+    table.fill(kNoKey);
+    const xkb_keycode_t shift = firstKeyTyping(keymap, group, {XKB_KEY_Shift_L, XKB_KEY_Shift_R});
+    const xkb_keycode_t ctrl =
+        firstKeyTyping(keymap, group, {XKB_KEY_Control_L, XKB_KEY_Control_R});
+    const xkb_keycode_t altGr = keyTyping(keymap, group, XKB_KEY_ISO_Level3_Shift);
+
+    State states[8];
+    states[0] = stateHolding(keymap, group, {});
+    states[1] = stateHolding(keymap, group, {shift});
+    states[6] = stateHolding(keymap, group, {altGr});
+    states[7] = stateHolding(keymap, group, {shift, altGr});
+    states[2] = stateHolding(keymap, group, {ctrl});
+    states[3] = stateHolding(keymap, group, {shift, ctrl});
+
+    const std::vector<xkb_keycode_t> keys = typingAreaKeys(keymap);
+    for (const int shiftState : {0, 1, 6, 7, 2, 3}) {
+        xkb_state* st = states[shiftState].get();
+        if (!st)
+            continue;
+        const bool withCtrl = shiftState == 2 || shiftState == 3;
+        for (const xkb_keycode_t kc : keys) {
+            int code;
+            if (withCtrl) {
+                xkb_state* plain = states[shiftState - 2].get();
+                code = plain ? controlCharacter(plain, st, kc) : -1;
+            } else {
+                const std::uint32_t typed = xkb_state_key_get_utf32(st, kc);
+                code = typed >= 1 && typed <= 255 ? static_cast<int>(typed) : -1;
+            }
+            if (code >= 0 && table[static_cast<std::size_t>(code)] == kNoKey)
+                table[static_cast<std::size_t>(code)] =
+                    static_cast<std::uint16_t>(shiftState << 8 | static_cast<int>(kc));
+        }
+    }
+    return table;
+}
+
+bool isKeypad(xkb_keysym_t sym) {
+    return sym >= XKB_KEY_KP_Space && sym <= XKB_KEY_KP_Equal;
+}
+
+// The character printed on a keypad key: level 1 holds the Num Lock off
+// keysym (KP_Home), level 2 the digit.
+QString keypadCharacter(xkb_keymap* keymap, xkb_keycode_t kc, int group) {
+    const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap, kc);
+    const xkb_layout_index_t g = static_cast<xkb_layout_index_t>(group) % groups;
+    for (xkb_level_index_t level = 0; level < 2; ++level) {
+        const xkb_keysym_t* syms = nullptr;
+        if (xkb_keymap_key_get_syms_by_level(keymap, kc, g, level, &syms) < 1)
+            continue;
+        const char32_t c = xkb_keysym_to_utf32(syms[0]);
+        if (c > 0x20 && c != 0x7F)
+            return QString::fromUcs4(&c, 1);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::uint16_t KeyboardLayout::keyOfCharacter(char16_t c) const {
+    if (c > 255 || !d->keymap)
+        return kNoKey;
+    std::call_once(d->keysBuilt, [this] { d->keys = buildKeyTable(d->keymap, d->group); });
+    return d->keys[c];
+}
+
+KeyCap KeyboardLayout::keyCap(std::uint8_t key) const {
+    if (!d->keymap)
+        return {};
+    const xkb_keysym_t sym = levelOneKeysym(d->keymap, key, d->group);
+    if (sym == XKB_KEY_NoSymbol)
+        return {};
+    char name[64];
+    const QString symbol =
+        xkb_keysym_get_name(sym, name, sizeof name) > 0 ? QString::fromUtf8(name) : QString();
+    if (isKeypad(sym))
+        return {KeyCap::Kind::Keypad, keypadCharacter(d->keymap, key, d->group), symbol};
+    // A character key is named by what it types unshifted, in upper case as
+    // one character maps ("ß" stays "ß"). Space is a key with a name.
+    const char32_t c = xkb_keysym_to_utf32(sym);
+    if (c > 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0))
+        return {KeyCap::Kind::Character, QString::fromUcs4(std::array{QChar::toUpper(c)}.data(), 1),
+                symbol};
+    return {KeyCap::Kind::Named, {}, symbol};
+}
+
+}  // namespace glifora

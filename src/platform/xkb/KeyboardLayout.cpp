@@ -1,0 +1,99 @@
+#include "platform/KeyboardLayout.h"
+
+#include <QStringList>
+
+#include "platform/xkb/KeyboardLayoutImpl.h"
+#include "platform/xkb/LayoutLanguage.h"
+
+namespace glifora {
+
+QString rulesItem(const QString& list, int i) {
+    const QStringList items = list.split(QLatin1Char(','));
+    return i >= 0 && i < items.size() ? items.at(i).trimmed() : QString();
+}
+
+KeyboardLayout::KeyboardLayout(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+KeyboardLayout::~KeyboardLayout() = default;
+
+std::shared_ptr<const KeyboardLayout> KeyboardLayout::compile(const Names& names, int group) {
+    // No environment names and no user include paths: the same names give
+    // the same keymap on every machine with the same xkb-data.
+    xkb_context* ctx = xkb_context_new(static_cast<xkb_context_flags>(
+        XKB_CONTEXT_NO_ENVIRONMENT_NAMES | XKB_CONTEXT_NO_DEFAULT_INCLUDES));
+    if (!ctx)
+        return nullptr;
+    xkb_context_include_path_append(ctx, GLIFORA_XKB_ROOT);
+    const QByteArray rules = names.rules.toUtf8(), model = names.model.toUtf8(),
+                     layout = names.layout.toUtf8(), variant = names.variant.toUtf8(),
+                     options = names.options.toUtf8();
+    const xkb_rule_names rmlvo{rules.constData(), model.constData(), layout.constData(),
+                               variant.constData(), options.constData()};
+    xkb_keymap* keymap = xkb_keymap_new_from_names(ctx, &rmlvo, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    xkb_context_unref(ctx);
+    return Impl::adopt(keymap, names, group);
+}
+
+std::shared_ptr<const KeyboardLayout> KeyboardLayout::none() {
+    static const std::shared_ptr<const KeyboardLayout> nothing(
+        new KeyboardLayout(std::make_unique<Impl>()));
+    return nothing;
+}
+
+std::shared_ptr<const KeyboardLayout> KeyboardLayout::Impl::adopt(xkb_keymap* keymap,
+                                                                  const Names& names, int group) {
+    if (!keymap)
+        return nullptr;
+    auto d = std::make_unique<Impl>();
+    d->keymap = keymap;
+    d->names = names;
+    const int groups = static_cast<int>(xkb_keymap_num_layouts(keymap));
+    d->group = group >= 0 && group < groups ? group : 0;
+    d->layout = rulesItem(names.layout, d->group);
+    d->variant = rulesItem(names.variant, d->group);
+    // A server that publishes no rules names (some XWayland servers) still
+    // names its groups by their descriptions.
+    if (d->layout.isEmpty()) {
+        const char* description =
+            xkb_keymap_layout_get_name(keymap, static_cast<xkb_layout_index_t>(d->group));
+        layoutOfDescription(QString::fromUtf8(description ? description : ""), &d->layout,
+                            &d->variant);
+    }
+    return std::shared_ptr<const KeyboardLayout>(new KeyboardLayout(std::move(d)));
+}
+
+bool KeyboardLayout::hasKeymap() const {
+    return d->keymap != nullptr;
+}
+const KeyboardLayout::Names& KeyboardLayout::names() const {
+    return d->names;
+}
+int KeyboardLayout::group() const {
+    return d->group;
+}
+QString KeyboardLayout::layoutName() const {
+    return d->layout;
+}
+QString KeyboardLayout::variantName() const {
+    return d->variant;
+}
+
+void KeyboardLayout::Impl::findLanguages() const {
+    std::call_once(languagesKnown, [this] {
+        if (!keymap)
+            return;
+        language = layoutLanguageId(layout, variant);
+        baseLanguage = variant.isEmpty() ? language : layoutLanguageId(layout, {});
+    });
+}
+
+std::uint16_t KeyboardLayout::languageId() const {
+    d->findLanguages();
+    return d->language;
+}
+
+std::uint16_t KeyboardLayout::baseLanguageId() const {
+    d->findLanguages();
+    return d->baseLanguage;
+}
+
+}  // namespace glifora

@@ -1,0 +1,46 @@
+#pragma once
+
+// Inside of KeyboardLayout, shared by the platform code that reads keymaps.
+
+#include <xkbcommon/xkbcommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "platform/KeyboardLayout.h"
+
+namespace glifora {
+
+struct KeyboardLayout::Impl {
+    xkb_keymap* keymap = nullptr;  // null for the layout of no keyboard
+    Names names;
+    int group = 0;
+    QString layout;   // short name of the active group
+    QString variant;  // its variant, may be empty
+
+    // Table of keyOfCharacter for codes 0 to 255, built on first use.
+    mutable std::once_flag keysBuilt;
+    mutable std::array<std::uint16_t, 256> keys{};
+
+    // Language ids of the layout with and without its variant, found on
+    // first use: the keyboard registry is slow to search.
+    mutable std::once_flag languagesKnown;
+    mutable std::uint16_t language = 0;
+    mutable std::uint16_t baseLanguage = 0;
+    void findLanguages() const;
+
+    ~Impl() { xkb_keymap_unref(keymap); }
+
+    // Takes ownership of one reference of a compiled keymap; null when
+    // keymap is null.
+    static std::shared_ptr<const KeyboardLayout> adopt(xkb_keymap* keymap, const Names& names,
+                                                       int group);
+    static xkb_keymap* keymapOf(const KeyboardLayout& layout) { return layout.d->keymap; }
+};
+
+// Item i of a comma-separated rules list, empty when it has fewer items.
+QString rulesItem(const QString& list, int i);
+
+}  // namespace glifora

@@ -1,0 +1,120 @@
+#include "table/CharacterTable.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <exception>
+
+#include "platform/KeyboardLayout.h"
+#include "rules/CharacterInfo.h"
+#include "rules/ClipboardText.h"
+#include "rules/KeyTexts.h"
+#include "rules/MessageTexts.h"
+#include "rules/RowTexts.h"
+#include "table/StringGrid.h"
+
+namespace glifora {
+
+CharacterTable::CharacterTable(TStringGrid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
+
+void CharacterTable::writeHeader() {
+    for (int c = 0; c < TStringGrid::ColCount; ++c) grid_->setCells(c, 0, headerText(c, spanish_));
+}
+
+void CharacterTable::writeRows(const KeyboardLayout& layout) {
+    for (int code = 0; code <= 255; ++code) {
+        const int row = code + 1;
+        grid_->setCells(0, row, altText(code));
+        grid_->setCells(3, row, hexText(code));
+        grid_->setCells(4, row, binaryText(code));
+        grid_->setCells(5, row, octalText(code));
+        grid_->setCells(2, row, TextoTeclas(layout, code, spanish_));
+    }
+    // Ctrl+C is how a user knows code 3, whatever the layout says.
+    grid_->setCells(2, 4, QStringLiteral("Ctrl+ C"));
+}
+
+void CharacterTable::setGridFamily(const QString& family) {
+    QFont f = grid_->font();
+    f.setFamily(family);
+    grid_->setFont(f);
+}
+
+void CharacterTable::drawCharacter(int col, int row, const QRect& rect, QPainter* painter) const {
+    if (row <= 0 || col != 1 || !painter)
+        return;
+    // With no family chosen the cell keeps only its background.
+    if (characterFamily_.isEmpty())
+        return;
+    QFont f = painter->font();
+    f.setFamily(characterFamily_);
+    f.setPointSize(12);
+    painter->setFont(f);
+    // The pen stays as the grid prepared it: navy, or the highlight text colour.
+    const QFontMetrics fm(f);
+    painter->drawText(QPoint(rect.left() + 10, rect.top() + fm.ascent()),
+                      QString(QChar(static_cast<char16_t>(row - 1))));
+}
+
+void CharacterTable::redraw() {
+    try {
+        // The cells live in the viewport: redraw them now.
+        grid_->viewport()->repaint();
+    } catch (const std::exception&) {
+        QMessageBox::information(grid_->window(), QStringLiteral("Glifora"),
+                                 MessageTexts::RepaintFailed.in(spanish_));
+    }
+}
+
+void CharacterTable::clicked() {
+    const TGridRect s = grid_->Selection();
+    const ClickInfo info = clickInfo(s.Top, s.Bottom, spanish_, AvisoMostrado);
+    AvisoMostrado = info.promptShown;
+    if (info.write)
+        Q_EMIT statusText(info.text);
+}
+
+void CharacterTable::copySelection() {
+    const TGridRect range = grid_->Selection();
+    if (copyNeedsConsent(range)) {
+        const auto answer =
+            QMessageBox::question(grid_->window(), MessageTexts::CopyWarningTitle.in(spanish_),
+                                  MessageTexts::CopyWarning.in(spanish_),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    const QString text =
+        clipboardText(range, [this](int col, int row) { return grid_->Cells(col, row); });
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    // The clipboard reports no failure of its own: read the text back. When
+    // it did not take the text, the user is told and the old content stays.
+    if (clipboard->text() != text)
+        QMessageBox::critical(grid_->window(), QStringLiteral("Glifora"),
+                              MessageTexts::ClipboardFailed.in(spanish_));
+}
+
+void CharacterTable::selectPrintables() {
+    // Out of the control characters first: the full stop becomes current.
+    if (grid_->Row() <= 32)
+        grid_->setRow(47);
+    grid_->setSelection(TGridRect{5, 33, 0, 256});
+}
+
+void CharacterTable::selectAll() {
+    grid_->setSelection(TGridRect{5, 1, 0, 256});
+}
+
+void CharacterTable::selectCharacter(char32_t c) {
+    if (c > 255)
+        return;
+    if (grid_->Col() != 1)
+        grid_->setCol(1);
+    const int row = static_cast<int>(c) + 1;
+    if (grid_->Row() != row)
+        grid_->setRow(row);
+}
+
+}  // namespace glifora

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+namespace glifora {
+
+class KeyboardLayout;
+class TStringGrid;
+
+// The character table: the texts of its rows, the character column drawn in
+// the chosen family, the character information of a click, copying to the
+// clipboard and the selection commands. Questions and errors go to message
+// boxes over the grid's window.
+class CharacterTable : public QObject {
+    Q_OBJECT
+public:
+    explicit CharacterTable(TStringGrid* grid, QObject* parent = nullptr);
+
+    // Language of the header, the status texts and the messages.
+    void setSpanish(bool spanish) { spanish_ = spanish; }
+
+    void writeHeader();
+    // The 256 rows, codes 0 to 255, with the keys that type them on a layout.
+    void writeRows(const KeyboardLayout& layout);
+    // The family the grid's own texts are drawn in.
+    void setGridFamily(const QString& family);
+
+    // The family of the character column; empty draws no character.
+    void setCharacterFamily(const QString& family) { characterFamily_ = family; }
+    // Draws the character of a cell of the character column.
+    void drawCharacter(int col, int row, const QRect& rect, QPainter* painter) const;
+    // Redraws the cells now, in the character column's family; tells the
+    // user when that fails.
+    void redraw();
+
+    // A click ended: tells the selected character's information.
+    void clicked();
+    // Copies the selection, asking first when it holds control characters.
+    void copySelection();
+    void selectPrintables();
+    void selectAll();
+    // Makes the character's cell current; codes above 255 change nothing.
+    void selectCharacter(char32_t c);
+
+Q_SIGNALS:
+    // A text for the status bar.
+    void statusText(const QString& text);
+
+private:
+    TStringGrid* grid_;
+    QString characterFamily_;
+    bool spanish_ = false;
+    // Whether the key prompt stands in the status bar since the last control
+    // character was clicked.
+    bool AvisoMostrado = false;
+};
+
+}  // namespace glifora
