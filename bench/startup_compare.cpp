@@ -1,7 +1,8 @@
 // Compares how fast programs open their first window on an X server with no
 // window manager, and how much memory they take to get there.
 //
-//   startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--tsv] [--log DIR]
+//   startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--gap-ms MS]
+//                   [--tsv] [--log DIR]
 //                   -- NAME:PATH [ARG...] -- NAME:PATH [ARG...] ...
 //
 // Each round starts every program once, one after the other (after one
@@ -12,7 +13,10 @@
 //   painted  the last damage (XDamage, raw rectangles) on the program's
 //            top-level windows before they stay quiet for --quiet-ms;
 //   RSS      the child's peak resident memory (wait4's ru_maxrss), after it
-//            is sent SIGTERM once quiet.
+//            is sent SIGTERM once quiet;
+//   CPU      the processor time it used (user and system, from wait4), less
+//            sensitive than the times above to other work on the machine.
+// Each start waits --gap-ms (250) first, for the previous one to settle.
 // It prints the median, minimum and maximum of each per program, and the
 // ratio of the medians to the first program's.
 //
@@ -46,7 +50,7 @@ namespace {
 struct Program {
     std::string name;
     std::vector<std::string> argv;  // argv[0] is the path given to execv
-    std::vector<double> mapMs, paintedMs, rssMiB;
+    std::vector<double> mapMs, paintedMs, rssMiB, cpuMs;
     int failures = 0;
 };
 
@@ -54,6 +58,7 @@ struct Options {
     int rounds = 7;
     int quietMs = 300;
     int timeoutMs = 30000;
+    int gapMs = 250;
     bool tsv = false;
     std::string logDir;
 };
@@ -71,7 +76,7 @@ double nowMs() {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--tsv] "
+                 "usage: startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--gap-ms MS] [--tsv] "
                  "[--log DIR] -- NAME:PATH [ARG...] [-- NAME:PATH [ARG...]]...\n");
     std::exit(2);
 }
@@ -147,7 +152,7 @@ private:
 
 struct Start {
     bool ok = false;
-    double mapMs = NAN, paintedMs = NAN, rssMiB = NAN;
+    double mapMs = NAN, paintedMs = NAN, rssMiB = NAN, cpuMs = NAN;
     std::string why;
 };
 
@@ -207,8 +212,9 @@ pid_t spawn(const Program& p, const Options& opt, double* execMs, std::string* w
     return pid;
 }
 
-// Ends the child with SIGTERM (SIGKILL after 5 s) and returns its peak RSS in MiB.
-double reap(pid_t pid) {
+// Ends the child with SIGTERM (SIGKILL after 5 s) and returns its peak RSS in
+// MiB; sets cpuMs to the processor time it used (user and system).
+double reap(pid_t pid, double* cpuMs) {
     rusage ru{};
     int status = 0;
     kill(pid, SIGTERM);
@@ -226,11 +232,15 @@ double reap(pid_t pid) {
         }
         usleep(2000);
     }
+    auto ms = [](const timeval& tv) { return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3; };
+    *cpuMs = ms(ru.ru_utime) + ms(ru.ru_stime);
     return static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
 
 Start runOnce(Display& dpy, const Program& p, const Options& opt) {
     Start s;
+    // Lets the server and the machine settle after the previous program.
+    usleep(static_cast<useconds_t>(opt.gapMs) * 1000);
     dpy.drain();
     xcb_connection_t* c = dpy.conn();
     double execMs = 0;
@@ -299,7 +309,7 @@ Start runOnce(Display& dpy, const Program& p, const Options& opt) {
         s.why = "the program exited before it was quiet";
         return s;
     }
-    s.rssMiB = reap(pid);
+    s.rssMiB = reap(pid, &s.cpuMs);
     if (mapAt < 0) {
         s.why = "no top-level window was mapped within the time-out";
         return s;
@@ -347,6 +357,8 @@ std::vector<Program> parse(int argc, char** argv, Options* opt) {
             opt->quietMs = number("--quiet-ms");
         else if (!std::strcmp(argv[i], "--timeout-ms"))
             opt->timeoutMs = number("--timeout-ms");
+        else if (!std::strcmp(argv[i], "--gap-ms"))
+            opt->gapMs = number("--gap-ms");
         else if (!std::strcmp(argv[i], "--tsv"))
             opt->tsv = true;
         else if (!std::strcmp(argv[i], "--log") && i + 1 < argc)
@@ -422,35 +434,43 @@ int main(int argc, char** argv) {
             p.mapMs.push_back(s.mapMs);
             p.paintedMs.push_back(s.paintedMs);
             p.rssMiB.push_back(s.rssMiB);
-            std::fprintf(stderr, "  round %d %-14s map %7.1f ms  painted %7.1f ms  RSS %6.1f MiB\n",
-                         round, p.name.c_str(), s.mapMs, s.paintedMs, s.rssMiB);
+            p.cpuMs.push_back(s.cpuMs);
+            std::fprintf(stderr, "  round %d %-14s map %7.1f ms  painted %7.1f ms  RSS %6.1f MiB  CPU %7.1f ms\n",
+                         round, p.name.c_str(), s.mapMs, s.paintedMs, s.rssMiB, s.cpuMs);
         }
     }
 
     const Stats baseMap = statsOf(programs[0].mapMs);
     const Stats basePaint = statsOf(programs[0].paintedMs);
     const Stats baseRss = statsOf(programs[0].rssMiB);
+    const Stats baseCpu = statsOf(programs[0].cpuMs);
     if (opt.tsv) {
         std::printf("program\truns\tmap_med\tmap_min\tmap_max\tpainted_med\tpainted_min\tpainted_max"
-                    "\trss_med\trss_min\trss_max\tmap_ratio\tpainted_ratio\trss_ratio\n");
+                    "\trss_med\trss_min\trss_max\tcpu_med\tcpu_min\tcpu_max\tmap_ratio\tpainted_ratio\trss_ratio"
+                    "\tcpu_ratio\n");
         for (const Program& p : programs) {
-            const Stats m = statsOf(p.mapMs), d = statsOf(p.paintedMs), r = statsOf(p.rssMiB);
-            std::printf("%s\t%zu\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.3f\t%.3f\t%.3f\n",
+            const Stats m = statsOf(p.mapMs), d = statsOf(p.paintedMs), r = statsOf(p.rssMiB),
+                        u = statsOf(p.cpuMs);
+            std::printf("%s\t%zu\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f"
+                        "\t%.3f\t%.3f\t%.3f\t%.3f\n",
                         p.name.c_str(), p.mapMs.size(), m.median, m.min, m.max, d.median, d.min,
-                        d.max, r.median, r.min, r.max, m.median / baseMap.median,
-                        d.median / basePaint.median, r.median / baseRss.median);
+                        d.max, r.median, r.min, r.max, u.median, u.min, u.max,
+                        m.median / baseMap.median, d.median / basePaint.median,
+                        r.median / baseRss.median, u.median / baseCpu.median);
         }
     } else {
-        std::printf("%-16s %4s  %-24s %-24s %-22s %7s %8s %6s\n", "program", "runs",
-                    "map ms med (min-max)", "painted ms med (min-max)", "peak RSS MiB", "map x",
-                    "painted x", "RSS x");
+        std::printf("%-16s %4s  %-24s %-24s %-22s %-24s %7s %8s %6s %6s\n", "program", "runs",
+                    "map ms med (min-max)", "painted ms med (min-max)", "peak RSS MiB",
+                    "CPU ms med (min-max)", "map x", "painted x", "RSS x", "CPU x");
         for (const Program& p : programs) {
-            const Stats m = statsOf(p.mapMs), d = statsOf(p.paintedMs), r = statsOf(p.rssMiB);
-            std::printf("%-16s %4zu  %-24s %-24s %-22s %7s %8s %6s\n", p.name.c_str(),
+            const Stats m = statsOf(p.mapMs), d = statsOf(p.paintedMs), r = statsOf(p.rssMiB),
+                        u = statsOf(p.cpuMs);
+            std::printf("%-16s %4zu  %-24s %-24s %-22s %-24s %7s %8s %6s %6s\n", p.name.c_str(),
                         p.mapMs.size(), cell(m, 1).c_str(), cell(d, 1).c_str(), cell(r, 1).c_str(),
-                        ratio(m.median, baseMap.median).c_str(),
+                        cell(u, 1).c_str(), ratio(m.median, baseMap.median).c_str(),
                         ratio(d.median, basePaint.median).c_str(),
-                        ratio(r.median, baseRss.median).c_str());
+                        ratio(r.median, baseRss.median).c_str(),
+                        ratio(u.median, baseCpu.median).c_str());
         }
     }
     int failed = 0;
