@@ -2,7 +2,7 @@
 // window manager, and how much memory they take to get there.
 //
 //   startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--gap-ms MS]
-//                   [--tsv] [--log DIR]
+//                   [--tsv] [--verbose] [--log DIR]
 //                   -- NAME:PATH [ARG...] -- NAME:PATH [ARG...] ...
 //
 // Each round starts every program once, one after the other (after one
@@ -11,7 +11,8 @@
 //   map      the first top-level window mapped (MapNotify on the root's
 //            children, seen through SubstructureNotify on the root);
 //   painted  the last damage (XDamage, raw rectangles) on the program's
-//            top-level windows before they stay quiet for --quiet-ms;
+//            top-level windows, after the map, before they stay quiet for
+//            --quiet-ms (300);
 //   RSS      the child's peak resident memory (wait4's ru_maxrss), after it
 //            is sent SIGTERM once quiet;
 //   CPU      the processor time it used (user and system, from wait4), less
@@ -60,6 +61,7 @@ struct Options {
     int timeoutMs = 30000;
     int gapMs = 250;
     bool tsv = false;
+    bool verbose = false;
     std::string logDir;
 };
 
@@ -76,7 +78,7 @@ double nowMs() {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--gap-ms MS] [--tsv] "
+                 "usage: startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--gap-ms MS] [--tsv] [--verbose] "
                  "[--log DIR] -- NAME:PATH [ARG...] [-- NAME:PATH [ARG...]]...\n");
     std::exit(2);
 }
@@ -265,10 +267,12 @@ Start runOnce(Display& dpy, const Program& p, const Options& opt) {
     for (;;) {
         const double t = nowMs();
         double until;
-        if (mapAt < 0)
+        // Quiet counts from the first paint on: a window may take longer than
+        // the quiet time to get its first paint after it is mapped.
+        if (lastDamage < 0)
             until = execMs + opt.timeoutMs;
         else
-            until = std::min(std::max(mapAt, lastDamage) + opt.quietMs, execMs + opt.timeoutMs);
+            until = std::min(lastDamage + opt.quietMs, execMs + opt.timeoutMs);
         if (t >= until)
             break;
         int status = 0;
@@ -289,6 +293,9 @@ Start runOnce(Display& dpy, const Program& p, const Options& opt) {
                     watch(ev->window);
             } else if (type == XCB_MAP_NOTIFY) {
                 auto* ev = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                if (opt.verbose)
+                    std::fprintf(stderr, "    %8.1f ms map 0x%x%s\n", at - execMs, ev->window,
+                                 ev->override_redirect ? " (override-redirect)" : "");
                 if (ev->event == dpy.root() && !ev->override_redirect) {
                     watch(ev->window);
                     if (mapAt < 0)
@@ -296,6 +303,10 @@ Start runOnce(Display& dpy, const Program& p, const Options& opt) {
                 }
             } else if (type == dpy.damageNotify()) {
                 auto* ev = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                if (opt.verbose)
+                    std::fprintf(stderr, "    %8.1f ms damage 0x%x %dx%d+%d+%d%s\n", at - execMs,
+                                 ev->drawable, ev->area.width, ev->area.height, ev->area.x,
+                                 ev->area.y, mapAt < 0 ? " (before the map)" : "");
                 if (tops.count(ev->drawable) && mapAt >= 0)
                     lastDamage = at;
             }
@@ -314,9 +325,12 @@ Start runOnce(Display& dpy, const Program& p, const Options& opt) {
         s.why = "no top-level window was mapped within the time-out";
         return s;
     }
+    if (lastDamage < 0) {
+        s.why = "the window was mapped but never painted within the time-out";
+        return s;
+    }
     s.mapMs = mapAt - execMs;
-    // A window mapped but never drawn on counts as painted when mapped.
-    s.paintedMs = (lastDamage >= 0 ? lastDamage : mapAt) - execMs;
+    s.paintedMs = lastDamage - execMs;
     s.ok = true;
     return s;
 }
@@ -359,6 +373,8 @@ std::vector<Program> parse(int argc, char** argv, Options* opt) {
             opt->timeoutMs = number("--timeout-ms");
         else if (!std::strcmp(argv[i], "--gap-ms"))
             opt->gapMs = number("--gap-ms");
+        else if (!std::strcmp(argv[i], "--verbose"))
+            opt->verbose = true;
         else if (!std::strcmp(argv[i], "--tsv"))
             opt->tsv = true;
         else if (!std::strcmp(argv[i], "--log") && i + 1 < argc)
