@@ -2,6 +2,7 @@
 // pictures, the initial choice and the refusal of one family.
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -243,7 +244,14 @@ private Q_SLOTS:
         QCOMPARE(w.controls().ComboBox1->currentIndex(), -1);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.grab();  // the character column paints nothing and raises nothing
+        // The character column paints its background and nothing else.
+        TStringGrid* grid = w.controls().StringGrid1;
+        grid->verticalScrollBar()->setValue(65);  // "A" at the top
+        const QImage cell = grid->viewport()->grab(grid->CellRect(1, 66)).toImage();
+        QVERIFY(!cell.isNull());
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x) QCOMPARE(cell.pixel(x, y), cell.pixel(0, 0));
+        }
     }
 
     void refusal_data() {

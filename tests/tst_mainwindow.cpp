@@ -37,6 +37,21 @@ private Q_SLOTS:
         test::compareTexts(w, spanish);
     }
 
+    // A keymap that cannot be had reads as an unknown layout: English, no
+    // language, no keys; nothing else is missing and nothing breaks.
+    void layoutThatCannotBeRead() {
+        TestPlatform platform(QStringLiteral("no-such-layout"));
+        TASCII w(platform);
+        test::compareTexts(w, false);
+        QCOMPARE(w.controls().Label6->text(), QStringLiteral("<unknown>"));
+        QCOMPARE(w.controls().Label4->text(), QStringLiteral("Unknown; 0 function keys."));
+        for (int row = 1; row <= 256; ++row) {
+            if (row != 4)  // Ctrl+ C stands on every layout
+                QCOMPARE(w.controls().StringGrid1->Cells(2, row), QString());
+        }
+        QCOMPARE(w.controls().StringGrid1->Cells(3, 66), QStringLiteral("41"));
+    }
+
     void rowsAreFilledOnce() {
         TestPlatform platform(QStringLiteral("es"));
         TASCII w(platform);
