@@ -44,12 +44,12 @@ BENCHMARK(BM_VirtualKeyKeptLayout)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "bench_keypath: needs an X server on DISPLAY\n");
+        std::fprintf(stderr, "bench_virtualkey: needs an X server on DISPLAY\n");
         return 1;
     }
     auto own = std::make_unique<LiveKeyboard>();
     if (!own->layout()) {
-        std::fprintf(stderr, "bench_keypath: the X server has no XKB keymap\n");
+        std::fprintf(stderr, "bench_virtualkey: the X server has no XKB keymap\n");
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
