@@ -48,7 +48,8 @@ QByteArray registryXml(const QByteArray& spanishLanguage) {
 
 const std::vector<RegistryEntry> Expected{
     {"es", "", "Spanish", "spa", "ES"},
-    {"es", "cat", "Catalan (Spain, with middle-dot L)", "cat", ""},
+    {"es", "cat", "Catalan (Spain, with middle-dot L)", "cat",
+     "ES"},  // a variant keeps its layout's countries
     {"latam", "", "Spanish (Latin American)", "spa", ""},
 };
 
@@ -108,17 +109,19 @@ private Q_SLOTS:
     // when its size stays the same.
     void changedRegistry_data() {
         QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QByteArray>("padding");
         QTest::addColumn<bool>("touch");
-        QTest::newRow("other size") << QByteArray("es") << false;
-        QTest::newRow("same size, later time") << QByteArray("por") << true;
+        QTest::newRow("other size") << QByteArray("eus") << QByteArray("\n\n") << false;
+        QTest::newRow("same size, later time") << QByteArray("por") << QByteArray() << true;
     }
     void changedRegistry() {
         QFETCH(QByteArray, language);
+        QFETCH(QByteArray, padding);
         QFETCH(bool, touch);
         QCOMPARE(registryEntries(root_, cache_), Expected);
         const QString path = root_ + "/rules/evdev.xml";
         const QDateTime before = QFileInfo(path).lastModified();
-        writeRegistry(registryXml(language));
+        writeRegistry(registryXml(language) + padding);
         if (touch) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadWrite));
