@@ -216,13 +216,14 @@ private Q_SLOTS:
 
     // Arial by its exact name; else what the system draws for Arial, then for
     // sans-serif, when the list has it; else the first entry. Only Arial
-    // itself changes the grid's font.
+    // itself changes the grid's font. The design's families are asked of Qt
+    // as the installed families drawn for them.
     void initialChoice_data() {
         QTest::addColumn<bool>("withArial");
         QTest::addColumn<QString>("forArial");
         QTest::addColumn<QString>("forSans");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("Arial installed") << true << "DejaVu Sans"
+        QTest::newRow("Arial installed") << true << "Arial"
                                          << "DejaVu Sans"
                                          << "Arial";
         QTest::newRow("Arial's stand-in") << false << "DejaVu Sans"
@@ -246,14 +247,19 @@ private Q_SLOTS:
         TestPlatform platform;
         platform.fonts = withArial ? fontFamiliesOfConfig(fontConfig_) : kinds_;
         platform.matches = {{QStringLiteral("Arial"), forArial},
-                            {QStringLiteral("sans-serif"), forSans}};
+                            {QStringLiteral("sans-serif"), forSans},
+                            {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}};
         TASCII w(platform);
         const Ui::TASCII& c = w.controls();
         QCOMPARE(c.ComboBox1->currentText(), chosen);
         QCOMPARE(c.StringGrid1->font().family(),
-                 withArial ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"));
-        // The banner keeps its design font until the user picks.
-        QCOMPARE(c.Label9->font().family(), QStringLiteral("Arial"));
+                 withArial ? QStringLiteral("Arial") : QStringLiteral("DejaVu Sans"));
+        // The banner keeps its design font until the user picks: the family
+        // drawn for Arial, or the name itself when the system knows none.
+        const QString forBanner = forArial.isEmpty() ? QStringLiteral("Arial") : forArial;
+        QCOMPARE(c.Label9->font().family(), forBanner);
+        QCOMPARE(FontEntryDelegate::listFont().family(), forBanner);
+        QCOMPARE(c.StatusBar1->font().family(), QStringLiteral("DejaVu Sans"));
     }
 
     // fontconfig's own answer: a listed family is itself, any other name is

@@ -28,6 +28,9 @@ TASCII::TASCII(Platform& platform, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       platform_(platform) {
+    useInstalledFamilies(platform_);
+    // The window's font before its controls, which take it as they are made.
+    setFont(designFont(11));
     setupUi(this);
     applyDesign();
     createMenus();
@@ -68,7 +71,6 @@ void TASCII::FormCreate() {
 
 void TASCII::applyDesign() {
     setWindowIcon(appIcon());
-    setFont(designFont(11));
     setFixedSize(651, 430);
 
     StringGrid1->setFont(designFont(13));

@@ -4,15 +4,15 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "widgets/Design.h"
+
 namespace glifora {
 
 FontEntryDelegate::FontEntryDelegate(QObject* parent)
     : QStyledItemDelegate(parent), pictures_(drawFontPictures()), font_(listFont()) {}
 
 QFont FontEntryDelegate::listFont() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(12);
-    return f;
+    return designFont(12, false, false, QStringLiteral("Arial"));
 }
 
 void FontEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

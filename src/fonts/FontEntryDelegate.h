@@ -24,7 +24,7 @@ public:
     const FontPictures& pictures() const { return pictures_; }
     const QFont& font() const { return font_; }
 
-    // The list's one font: Arial, 12 pixels.
+    // The list's one font: Arial (the family standing for it), 12 pixels.
     static QFont listFont();
 
 private:

@@ -221,9 +221,10 @@ void TStringGrid::showSelection() {
     sm->select(
         QItemSelection(model_->index(r.Top - 1, r.Left), model_->index(r.Bottom - 1, r.Right)),
         QItemSelectionModel::ClearAndSelect);
+    // The view repaints the cells whose selection or currency changed, and
+    // only those: a key press repaints two rows, not the whole table.
     sm->setCurrentIndex(model_->index(current_.y() - 1, current_.x()),
                         QItemSelectionModel::NoUpdate);
-    viewport()->update();
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* e) {

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace glifora {
 
+class Platform;
+
 // The design's named colours.
 inline const QColor clNavy{0x00, 0x00, 0x80};
 inline const QColor clGreen{0x00, 0x80, 0x00};
@@ -18,7 +20,18 @@ inline const QColor clTeal{0x00, 0x80, 0x80};
 inline const QColor clAqua{0x00, 0xFF, 0xFF};
 inline const QColor clRed{0xFF, 0x00, 0x00};
 
-// A font whose character height is given in pixels, as the designs give it.
+// The designs name Windows families ("MS Sans Serif", "Arial") that Linux
+// systems seldom have. Qt, asked for a family it lacks, compares the name
+// with every installed family at each new size before it falls back; so the
+// windows ask for the family the system draws in its place, the same face,
+// found once here, with the family of the application's default font.
+// Until this is called the designs' names are used as they are.
+void useInstalledFamilies(Platform& platform);
+// The installed family standing for a design family name.
+QString designFamily(const QString& name);
+
+// A font whose character height is given in pixels, as the designs give it,
+// in the family standing for the design's name.
 QFont designFont(int pixels, bool bold = false, bool underline = false,
                  const QString& family = QStringLiteral("MS Sans Serif"));
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "rules/PreviewPlacement.h"
+#include "widgets/Design.h"
 
 namespace glifora {
 
@@ -58,9 +59,7 @@ TFormLetra::TFormLetra(QWidget* parent)
     setFixedSize(163 + 6, 129 + 6);
     Panel1->setGeometry(3, 3, 163, 129);
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(96);
-    Panel1->setFont(font);
+    Panel1->setFont(designFont(96, false, false, QStringLiteral("Arial")));
     Panel1->setCaption(QStringLiteral("A"));
     move(546, 202);
 }
