@@ -60,6 +60,12 @@ private Q_SLOTS:
             << QString() << "es_MX.UTF-8" << 0x080A;
         QTest::newRow("export and comment") << "export LANG=es_ES@euro  # Spain\n"
                                             << QString() << "" << 0x0C0A;
+        QTest::newRow("last assignment, spaces around =")
+            << "LANG=de_DE.UTF-8\n  LANG = \"es_ES.UTF-8\"\t\n"
+            << QString() << "" << 0x0C0A;
+        QTest::newRow("unclosed quote or trailing word ignored")
+            << "LANG=es_ES.UTF-8\nLANG=\"de_DE.UTF-8\nLANG=fr_FR.UTF-8 x\n"
+            << QString() << "" << 0x0C0A;
         QTest::newRow("C") << QString() << QString() << "C" << 0x0409;
         QTest::newRow("C.UTF-8") << QString() << QString() << "C.UTF-8" << 0x0409;
         QTest::newRow("POSIX") << QString() << QString() << "POSIX" << 0x0409;

@@ -3,28 +3,59 @@
 #include <unicode/uloc.h>
 
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "platform/xkb/LayoutLanguage.h"
 
 namespace glifora {
 namespace {
 
+// LANG's value in one line of a shell-style assignment file, unquoted;
+// nothing when the line assigns no LANG. Read by hand: a regular expression
+// would load and compile PCRE at every start for one line.
+std::optional<QString> langOfLine(QStringView line) {
+    line = line.trimmed();
+    if (line.startsWith(u"export") && line.size() > 6 && line[6].isSpace())
+        line = line.mid(6).trimmed();
+    if (!line.startsWith(u"LANG"))
+        return {};
+    line = line.mid(4).trimmed();
+    if (!line.startsWith(u'='))
+        return {};
+    line = line.mid(1).trimmed();
+    QChar quote;
+    if (line.startsWith(u'"') || line.startsWith(u'\'')) {
+        quote = line.front();
+        line = line.mid(1);
+    }
+    qsizetype end = 0;
+    while (end < line.size() && !line[end].isSpace() && line[end] != u'"' && line[end] != u'\'' &&
+           line[end] != u'#')
+        ++end;
+    QStringView rest = line.mid(end);
+    if (!quote.isNull()) {
+        if (!rest.startsWith(quote))
+            return {};
+        rest = rest.mid(1);
+    }
+    rest = rest.trimmed();
+    if (!rest.isEmpty() && !rest.startsWith(u'#'))
+        return {};
+    return line.left(end).toString();
+}
+
 // LANG of a shell-style assignment file, unquoted; empty when it has none.
 QString langOfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    static const QRegularExpression assignment(
-        QStringLiteral(R"(^\s*(?:export\s+)?LANG\s*=\s*(["']?)([^"'\s#]*)\1\s*(?:#.*)?$)"));
     QString lang;
     while (!file.atEnd()) {
-        const QRegularExpressionMatch m =
-            assignment.match(QString::fromUtf8(file.readLine()).trimmed());
-        if (m.hasMatch())
-            lang = m.captured(2);  // the last assignment counts, as in a shell
+        // The last assignment counts, as in a shell.
+        if (const std::optional<QString> value = langOfLine(QString::fromUtf8(file.readLine())))
+            lang = *value;
     }
     return lang;
 }
