@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/xkb/ComposeTable.h"
@@ -39,14 +39,14 @@ bool isDeadKey(xkb_keysym_t sym) {
 std::vector<Stroke> strokesOf(const ShiftStates& states, const std::vector<xkb_keycode_t>& keys,
                               bool (*wanted)(xkb_keysym_t)) {
     std::vector<Stroke> strokes;
-    std::map<xkb_keysym_t, bool> seen;
+    std::set<xkb_keysym_t> seen;
     for (int rank = 0; rank < static_cast<int>(kShiftStates.size()); ++rank) {
         xkb_state* st = states.of(kShiftStates[static_cast<std::size_t>(rank)]);
         if (!st)
             continue;
         for (const xkb_keycode_t kc : keys) {
             const xkb_keysym_t sym = xkb_state_key_get_one_sym(st, kc);
-            if (sym == XKB_KEY_NoSymbol || !wanted(sym) || !seen.emplace(sym, true).second)
+            if (sym == XKB_KEY_NoSymbol || !wanted(sym) || !seen.insert(sym).second)
                 continue;
             strokes.push_back({kc, rank, sym});
         }
@@ -54,15 +54,25 @@ std::vector<Stroke> strokesOf(const ShiftStates& states, const std::vector<xkb_k
     return strokes;
 }
 
+// Up to three strokes, kept without allocating: the search presses
+// thousands of them.
+struct Strokes {
+    std::array<Stroke, 3> at{};
+    std::size_t size = 0;
+    const Stroke* begin() const { return at.data(); }
+    const Stroke* end() const { return at.data() + size; }
+};
+
 // Order of preference of two sequences: fewer strokes, then the shift
 // states stroke by stroke, then the lower keycodes, the last stroke's
 // first: the keys the user reads after the dead or Compose key ("´, ´"
 // before "´, Space"; "Compose, ', E" before "Compose, E, '").
-std::vector<int> preference(const std::vector<Stroke>& strokes) {
-    std::vector<int> order{static_cast<int>(strokes.size())};
-    for (const Stroke& s : strokes) order.push_back(s.rank);
-    for (auto s = strokes.rbegin(); s != strokes.rend(); ++s)
-        order.push_back(static_cast<int>(s->key));
+std::array<int, 7> preference(const Strokes& strokes) {
+    std::array<int, 7> order{static_cast<int>(strokes.size)};
+    for (std::size_t i = 0; i < strokes.size; ++i) {
+        order[1 + i] = strokes.at[i].rank;
+        order[4 + i] = static_cast<int>(strokes.at[strokes.size - 1 - i].key);
+    }
     return order;
 }
 
@@ -88,7 +98,7 @@ public:
         : found_(found), open_(open), state_(state) {}
 
     // Feeds the strokes from a fresh start; returns the state's status.
-    xkb_compose_status press(const std::vector<Stroke>& strokes) {
+    xkb_compose_status press(const Strokes& strokes) {
         xkb_compose_state_reset(state_);
         for (const Stroke& s : strokes) xkb_compose_state_feed(state_, s.sym);
         return xkb_compose_state_get_status(state_);
@@ -96,38 +106,40 @@ public:
 
     // Keeps the strokes just pressed when they compose an open code better
     // than what it has.
-    void offer(const std::vector<Stroke>& strokes, bool compose) {
+    void offer(const Strokes& strokes, bool compose) {
         const std::optional<int> code = composedCode(state_);
         if (!code || !open_[static_cast<std::size_t>(*code)])
             return;
-        auto& best = best_[*code];
-        const std::vector<int> order = preference(strokes);
-        if (!best.empty() && preference(best) <= order)
+        Strokes& best = best_[static_cast<std::size_t>(*code)];
+        if (best.size != 0 && preference(best) <= preference(strokes))
             return;
         best = strokes;
-        compose_[*code] = compose;
+        compose_[static_cast<std::size_t>(*code)] = compose;
     }
 
     // Writes the best sequences found so far; their codes are no longer open.
     void settle() {
-        for (const auto& [code, strokes] : best_) {
-            KeySequence& sequence = found_[static_cast<std::size_t>(code)];
+        for (std::size_t code = 0; code < best_.size(); ++code) {
+            const Strokes& strokes = best_[code];
+            if (strokes.size == 0)
+                continue;
+            KeySequence& sequence = found_[code];
             for (const Stroke& s : strokes) sequence.strokes.push_back(s.value());
             sequence.compose = compose_[code];
             char name[64];
-            if (xkb_keysym_get_name(strokes.front().sym, name, sizeof name) > 0)
+            if (xkb_keysym_get_name(strokes.at[0].sym, name, sizeof name) > 0)
                 sequence.firstSymbol = QString::fromUtf8(name);
-            open_[static_cast<std::size_t>(code)] = false;
+            open_[code] = false;
         }
-        best_.clear();
+        best_ = {};
     }
 
 private:
     std::array<KeySequence, 256>& found_;
     std::array<bool, 256> open_;
     xkb_compose_state* state_;
-    std::map<int, std::vector<Stroke>> best_;
-    std::map<int, bool> compose_;
+    std::array<Strokes, 256> best_{};
+    std::array<bool, 256> compose_{};
 };
 
 std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_keymap* keymap,
@@ -156,8 +168,9 @@ std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_key
     SequenceSearch search(found, open, state.get());
     for (const Stroke& dead : deadKeys) {
         for (const Stroke& next : followers) {
-            if (search.press({dead, next}) == XKB_COMPOSE_COMPOSED)
-                search.offer({dead, next}, false);
+            const Strokes pair{{dead, next}, 2};
+            if (search.press(pair) == XKB_COMPOSE_COMPOSED)
+                search.offer(pair, false);
         }
     }
     search.settle();
@@ -165,16 +178,18 @@ std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_key
     if (!composeKeys.empty()) {
         const Stroke& multi = composeKeys.front();
         for (const Stroke& second : followers) {
-            const xkb_compose_status status = search.press({multi, second});
+            const Strokes pair{{multi, second}, 2};
+            const xkb_compose_status status = search.press(pair);
             if (status == XKB_COMPOSE_COMPOSED) {
-                search.offer({multi, second}, true);
+                search.offer(pair, true);
                 continue;
             }
             if (status != XKB_COMPOSE_COMPOSING)
                 continue;
             for (const Stroke& third : followers) {
-                if (search.press({multi, second, third}) == XKB_COMPOSE_COMPOSED)
-                    search.offer({multi, second, third}, true);
+                const Strokes triple{{multi, second, third}, 3};
+                if (search.press(triple) == XKB_COMPOSE_COMPOSED)
+                    search.offer(triple, true);
             }
         }
         search.settle();
