@@ -89,8 +89,8 @@ public:
     // or else, on a layout with a Compose key, its Compose sequence of at
     // most three strokes. When several do, the fewest modifiers win (none,
     // Shift, AltGr, Shift+AltGr; the first stroke's, then the next's), then
-    // the lower keycodes, the last stroke's first. Empty for codes above 255, for codes a single key
-    // types and for codes no sequence types.
+    // the lower keycodes, the last stroke's first. Empty for codes above
+    // 255, for codes a single key types and for codes no sequence types.
     KeySequence keySequenceOfCharacter(char16_t c) const;
     // What the key with this X keycode shows at level 1 in the active group.
     KeyCap keyCap(std::uint8_t key) const;
