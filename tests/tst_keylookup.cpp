@@ -450,8 +450,9 @@ private Q_SLOTS:
         QFETCH(QString, variant);
         // Codes that gain a sequence, measured with the en_US.UTF-8 compose
         // table (the one C.UTF-8 uses).
-        const QMap<QString, int> measured{{"es", 58}, {"latam", 56}, {"fr", 45}, {"de", 46},
-                                          {"pt", 60}, {"it", 48},    {"gb", 57}, {"tr", 32}, {"us", 0}};
+        const QMap<QString, int> measured{{"es", 58}, {"latam", 56}, {"fr", 45},
+                                          {"de", 46}, {"pt", 60},    {"it", 48},
+                                          {"gb", 57}, {"tr", 32},    {"us", 0}};
         const auto l = layoutOf(layout, variant);
         QVERIFY(l);
         const QMap<int, std::vector<std::uint16_t>> expected = deadKeySequences(*l);
