@@ -1,6 +1,9 @@
 // What the main window's creation computes before its first paint: the 256
-// key texts of the live layout, the installed font families, and the font
-// list filled with them. Run on an X server: the layout is the server's.
+// key texts of the live layout (with the dead-key and Compose sequences of
+// the codes no single key types, when the column shows them), the installed
+// font families, and the font list filled with them. Run on an X server: the
+// layout is the server's. The compose table is read once per process, at the
+// first run; each run after reads the keymap and finds its sequences anew.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,28 +13,37 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "rules/KeyTexts.h"
+#include "rules/SequenceTexts.h"
 
 using namespace glifora;
 
 namespace {
 
-void keyTexts(Platform& platform) {
+// As the table writes its key column.
+void keyTexts(Platform& platform, bool sequences) {
     const auto layout = platform.activeLayout();
     for (int code = 0; code < 256; ++code) {
         QString text = TextoTeclas(*layout, code, true);
+        QString tip;
+        if (sequences && text.isEmpty()) {
+            const QStringList strokes = sequenceStrokes(*layout, code, true);
+            text = sequenceText(strokes);
+            tip = sequenceTip(strokes, true);
+        }
         benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(tip);
     }
 }
 
 // A new platform each time: the keymap read from the server, its language,
-// then the texts.
+// then the texts; the argument: with sequences (1) or without (0).
 void BM_KeyTexts(benchmark::State& state) {
     for (auto _ : state) {
         LinuxPlatform platform;
-        keyTexts(platform);
+        keyTexts(platform, state.range(0) != 0);
     }
 }
-BENCHMARK(BM_KeyTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FontFamilies(benchmark::State& state) {
     LinuxPlatform platform;
@@ -57,14 +69,14 @@ BENCHMARK(BM_FontListFill)->Unit(benchmark::kMicrosecond);
 void BM_FormCreateData(benchmark::State& state) {
     for (auto _ : state) {
         LinuxPlatform platform;
-        keyTexts(platform);
+        keyTexts(platform, state.range(0) != 0);
         QComboBox combo;
         FontList list(&combo);
         list.fill(platform.fontFamilies());
         list.chooseInitial();
     }
 }
-BENCHMARK(BM_FormCreateData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FormCreateData)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
