@@ -4,12 +4,16 @@
 #include <exception>
 
 #include "platform/DisplayCheck.h"
+#include "widgets/Pictures.h"
 
 namespace glifora {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Glifora"));
     setApplicationVersion(QStringLiteral(GLIFORA_VERSION));
+    // The desktop entry and the theme icon installed under this name.
+    setDesktopFileName(QStringLiteral("org.glifora.Glifora"));
+    setWindowIcon(programIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* e) {

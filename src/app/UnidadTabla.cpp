@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "app/QtTranslations.h"
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
 #include "keyboard/KeyboardPanel.h"
@@ -46,6 +47,7 @@ void TASCII::FormCreate() {
 
     layout_ = platform_.activeLayout();
     EsEspanol = isSpanishLanguage(layout_->languageId());
+    speakQtIn(EsEspanol);
     table_->setSpanish(EsEspanol);
     balloons_->setSpanish(EsEspanol);
     if (!EsEspanol)
@@ -64,7 +66,7 @@ void TASCII::FormCreate() {
 }
 
 void TASCII::applyDesign() {
-    setWindowIcon(appIcon());
+    setWindowIcon(programIcon());
     setFont(designFont(11));
     setFixedSize(651, 430);
 

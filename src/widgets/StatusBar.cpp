@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace glifora {
 
@@ -38,8 +39,32 @@ void TStatusBar::paintEvent(QPaintEvent* e) {
         // Everything after the first tab is one centred part, further tabs as spaces.
         QString centre = text_.mid(tab + 1);
         centre.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, centre);
+        QRect place = centredPartRect(r, left, centre);
+        place.setRight(std::max(place.right(), r.right()));  // overhangs are not clipped
+        p.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, centre);
     }
+}
+
+QRect TStatusBar::centredPartRect() const {
+    const qsizetype tab = text_.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return {};
+    QString centre = text_.mid(tab + 1);
+    centre.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return centredPartRect(rect().adjusted(3, 0, -3, 0), text_.left(tab), centre);
+}
+
+// Centred in the bar; when it would meet the left part, it stands two
+// spaces right of it instead.
+QRect TStatusBar::centredPartRect(const QRect& bar, const QString& left,
+                                  const QString& centre) const {
+    const QFontMetrics fm = fontMetrics();
+    const int width = fm.horizontalAdvance(centre);
+    int x = bar.left() + (bar.width() - width) / 2;
+    const int leftEnd = bar.left() + fm.horizontalAdvance(left);
+    if (!left.isEmpty())
+        x = std::max(x, leftEnd + 2 * fm.horizontalAdvance(QLatin1Char(' ')));
+    return QRect(x, bar.top(), width, bar.height());
 }
 
 }  // namespace glifora

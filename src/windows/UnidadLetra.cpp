@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/WindowTitle.h"
 #include "rules/PreviewPlacement.h"
 
 namespace glifora {
@@ -63,6 +64,13 @@ TFormLetra::TFormLetra(QWidget* parent)
     Panel1->setFont(font);
     Panel1->setCaption(QStringLiteral("A"));
     move(546, 202);
+}
+
+// The native window exists and is not mapped yet: the window manager reads
+// the emptied title when it maps it.
+void TFormLetra::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    showNoTitle(windowHandle());
 }
 
 void TFormLetra::setCharacter(int code) {
