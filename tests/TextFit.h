@@ -33,17 +33,15 @@ inline QRect labelRoom(const QLabel* l) {
     return r.adjusted(m + std::max(indent, 0), m, -m, -m);
 }
 
-// The size a label's text needs within the width of its room.
+// The size a label's text needs within the width of its room, measured as
+// the label measures itself: without centring, which only adds rounding.
 inline QSize labelNeeds(const QLabel* l, int width) {
-    int flags = Qt::TextShowMnemonic | l->alignment();
+    int flags = l->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
     if (l->wordWrap())
         flags |= Qt::TextWordWrap;
     else
         width = 100000;
-    QString text = l->text();
-    if (l->textFormat() == Qt::PlainText)
-        flags &= ~Qt::TextShowMnemonic;
-    return l->fontMetrics().boundingRect(QRect(0, 0, width, 100000), flags, text).size();
+    return l->fontMetrics().boundingRect(QRect(0, 0, width, 100000), flags, l->text()).size();
 }
 
 inline void checkLabel(const QLabel* l, QStringList& cut) {

@@ -17,6 +17,8 @@ struct Balloon {
     QString text;
     QRect frame;
     bool modal = false;
+    int textNeeds = 0;  // the height the text needs at its width
+    int textRoom = 0;   // the height it has
 };
 
 // Runs open(); reads and closes the balloon it shows.
@@ -26,6 +28,9 @@ Balloon readBalloon(const std::function<void()>& open) {
         g.text = b->controls().Label1->text();
         g.frame = b->frameGeometry();
         g.modal = b->isModal();
+        const QLabel* text = b->controls().Label1;
+        g.textNeeds = text->heightForWidth(text->width());
+        g.textRoom = text->height();
         b->close();
     });
     open();
@@ -117,7 +122,12 @@ private Q_SLOTS:
         QVERIFY(g.modal);
         QCOMPARE(g.text, text);
         const int x = left ? main.left() + main.width() - left : 233;
-        QCOMPARE(g.frame, QRect(QPoint(x, main.top() + below), size));
+        QCOMPARE(g.frame.topLeft(), QPoint(x, main.top() + below));
+        QCOMPARE(g.frame.width(), size.width());
+        // The text fits; a text longer than the placed size grows the balloon
+        // downwards by what it lacks (the close strip and border take 20).
+        QVERIFY(g.textNeeds <= g.textRoom);
+        QCOMPARE(g.frame.height(), std::max(size.height(), g.textNeeds + 20));
         // Closed and destroyed: nothing of it is left under the main window.
         QCOMPARE(w.findChildren<TForm2*>().size(), 0);
     }

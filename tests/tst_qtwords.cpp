@@ -26,7 +26,7 @@ QStringList copyWarningButtons(test::ShownWindow& s) {
         for (QAbstractButton* b : box->buttons()) buttons << b->text();
         box->reject();
     });
-    s.click(0, 5);  // code 4
+    s.click(1, 5);  // the character of code 4
     QMetaObject::invokeMethod(s.w.get(), "BitBtn2Click");
     if (!watch.ran())
         return {QStringLiteral("no warning")};
@@ -62,9 +62,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("undo");
         QTest::addColumn<QString>("paste");
-        QTest::newRow("es") << "es" << QStringList{"Sí", "No"} << "Deshacer" << "Pegar";
-        QTest::newRow("us") << "us" << QStringList{"Yes", "No"} << "Undo" << "Paste";
-        QTest::newRow("latam") << "latam" << QStringList{"Sí", "No"} << "Deshacer" << "Pegar";
+        QTest::newRow("es") << "es" << QStringList{"Sí", "No"} << "Deshacer"
+                            << "Pegar";
+        QTest::newRow("us") << "us" << QStringList{"Yes", "No"} << "Undo"
+                            << "Paste";
+        QTest::newRow("latam") << "latam" << QStringList{"Sí", "No"} << "Deshacer"
+                               << "Pegar";
     }
     void inTheLayoutLanguage() {
         QFETCH(QString, layout);

@@ -117,8 +117,7 @@ private Q_SLOTS:
         const bool spanish = m.w->interfaceSpanish();
         TStatusBar* bar = m.c().StatusBar1;
         QStringList texts;
-        for (int row = 1; row <= 256; ++row)
-            texts << clickInfo(row, row, spanish, false).text;
+        for (int row = 1; row <= 256; ++row) texts << clickInfo(row, row, spanish, false).text;
         for (int vk = 0; vk < 256; ++vk)
             texts << QStringLiteral("Virtual key code: [Hex] ") +
                          TextoTeclaVirtual(static_cast<std::uint16_t>(vk), spanish);
@@ -199,8 +198,10 @@ private Q_SLOTS:
             const QRect needed = fm.boundingRect(
                 panel->rect(), Qt::AlignCenter | Qt::TextShowMnemonic, panel->Caption());
             if (!panel->rect().contains(needed))
-                cut << QStringLiteral("%1: needs %2x%3").arg(code).arg(needed.width()).arg(
-                           needed.height());
+                cut << QStringLiteral("%1: needs %2x%3")
+                           .arg(code)
+                           .arg(needed.width())
+                           .arg(needed.height());
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
@@ -211,7 +212,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         Main m(layout);
         QVERIFY(QTest::qWaitForWindowExposed(m.w.get()));
-        m.c().StringGrid1->setRow(5);  // code 4, a control character
+        m.c().StringGrid1->setCol(1);  // the character of code 0, a control character
         QStringList cut;
         test::WhenModal<QMessageBox> watch([&](QMessageBox* box) {
             cut = test::cutTexts(box);
