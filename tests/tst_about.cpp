@@ -2,6 +2,7 @@
 // language toggle, the mail link and the ways it closes.
 #include <QtTest>
 
+#include "LayoutLanguages.h"
 #include "ModalWindows.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
@@ -45,19 +46,9 @@ class TestAbout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startsInTheLayoutLanguage_data() {
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<bool>("spanish");
-        QTest::newRow("es") << "es"
-                            << "" << true;
-        QTest::newRow("latam") << "latam"
-                               << "" << true;
-        QTest::newRow("us") << "us"
-                            << "" << false;
-        QTest::newRow("es(cat)") << "es"
-                                 << "cat" << false;
-        QTest::newRow("a layout that does not compile") << "no-such-layout"
-                                                        << "" << false;
+        test::addLayoutLanguageRows();
+        QTest::newRow("a layout that does not compile")
+            << QStringLiteral("no-such-layout") << QString() << false;
     }
     void startsInTheLayoutLanguage() {
         QFETCH(QString, layout);

@@ -2,6 +2,7 @@
 // hints in the status bar, closing.
 #include <QtTest>
 
+#include "LayoutLanguages.h"
 #include "MainWindowTexts.h"
 #include "platform/test/TestPlatform.h"
 #include "rules/RowTexts.h"
@@ -14,19 +15,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void textsOfEachLanguage_data() {
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<bool>("spanish");
-        QTest::newRow("es") << "es"
-                            << "" << true;
-        QTest::newRow("latam") << "latam"
-                               << "" << true;
-        QTest::newRow("us") << "us"
-                            << "" << false;
-        QTest::newRow("es(cat)") << "es"
-                                 << "cat" << false;
-        QTest::newRow("pt") << "pt"
-                            << "" << false;
+        test::addLayoutLanguageRows();
+        QTest::newRow("pt") << QStringLiteral("pt") << QString() << false;
     }
     void textsOfEachLanguage() {
         QFETCH(QString, layout);

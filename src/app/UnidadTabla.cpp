@@ -57,9 +57,12 @@ void TASCII::FormCreate() {
     keyboard_->checkChangeButton();
     table_->writeHeader();
     fonts_->fill(platform_.fontFamilies());
-    // The grid's texts take Arial too when it is installed; otherwise they
+    // No Linux system ships a family named exactly Arial: without it the
+    // list opens on the family drawn in its place, or on the desktop's sans.
+    // The grid's texts take Arial only when it is installed; otherwise they
     // keep the design's font.
-    if (fonts_->chooseInitial())
+    if (fonts_->chooseInitial({platform_.matchingFamily(QStringLiteral("Arial")),
+                               platform_.matchingFamily(QStringLiteral("sans-serif"))}))
         table_->setGridFamily(QStringLiteral("Arial"));
     table_->writeRows(*layout_);
     keyboard_->showKeyboardType(*layout_, EsEspanol);

@@ -41,19 +41,35 @@ void CharacterTable::setGridFamily(const QString& family) {
     grid_->setFont(f);
 }
 
+void CharacterTable::setCharacterFamily(const QString& family) {
+    characterFamily_ = family;
+    cellFontValid_ = false;
+}
+
 void CharacterTable::drawCharacter(int col, int row, const QRect& rect, QPainter* painter) const {
     if (row <= 0 || col != 1 || !painter)
         return;
     // With no family chosen the cell keeps only its background.
     if (characterFamily_.isEmpty())
         return;
-    QFont f = painter->font();
-    f.setFamily(characterFamily_);
-    f.setPointSize(12);
-    painter->setFont(f);
+    if (!cellFontValid_ || painter->font() != cellBase_) {
+        cellBase_ = painter->font();
+        cellFont_ = cellBase_;
+        cellFont_.setFamily(characterFamily_);
+        cellFont_.setPointSize(12);
+        // The chosen family alone draws: a code it has no glyph for shows
+        // that family's own missing-glyph sign, as it does in any program
+        // writing with it, never a glyph borrowed from another family. This
+        // also spares a search through every installed family for codes
+        // no font draws, such as the control characters.
+        cellFont_.setStyleStrategy(
+            QFont::StyleStrategy(cellFont_.styleStrategy() | QFont::NoFontMerging));
+        cellAscent_ = QFontMetrics(cellFont_).ascent();
+        cellFontValid_ = true;
+    }
+    painter->setFont(cellFont_);
     // The pen stays as the grid prepared it: navy, or the highlight text colour.
-    const QFontMetrics fm(f);
-    painter->drawText(QPoint(rect.left() + 10, rect.top() + fm.ascent()),
+    painter->drawText(QPoint(rect.left() + 10, rect.top() + cellAscent_),
                       QString(QChar(static_cast<char16_t>(row - 1))));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -30,7 +31,7 @@ public:
     void setGridFamily(const QString& family);
 
     // The family of the character column; empty draws no character.
-    void setCharacterFamily(const QString& family) { characterFamily_ = family; }
+    void setCharacterFamily(const QString& family);
     // Draws the character of a cell of the character column.
     void drawCharacter(int col, int row, const QRect& rect, QPainter* painter) const;
     // Redraws the cells now, in the character column's family; tells the
@@ -53,6 +54,12 @@ Q_SIGNALS:
 private:
     TStringGrid* grid_;
     QString characterFamily_;
+    // The character column's font, made from the grid's font of the cell
+    // being painted; rebuilt when either changes, not for every cell.
+    mutable QFont cellBase_;
+    mutable QFont cellFont_;
+    mutable int cellAscent_ = 0;
+    mutable bool cellFontValid_ = false;
     bool spanish_ = false;
     // Whether the key prompt stands in the status bar since the last control
     // character was clicked.
