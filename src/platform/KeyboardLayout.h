@@ -10,7 +10,7 @@ namespace glifora {
 // turns it into words (rules/KeyTexts.h).
 struct KeyCap {
     enum class Kind {
-        None,       // the key has nothing at level 1
+        None,       // the key has no keysym in the group
         Character,  // a key that types a visible character
         Keypad,     // a key of the numeric keypad
         Named,      // any other key: Space, Return, dead keys, Shift...
@@ -68,7 +68,8 @@ public:
     // the shift state (1 Shift, 2 Ctrl, 4 Alt, 6 AltGr, 7 Shift+AltGr);
     // 0xFFFF when no single keystroke types it.
     std::uint16_t keyOfCharacter(char16_t c) const;
-    // What the key with this X keycode shows at level 1 in the active group.
+    // What the key with this X keycode shows in the active group: its level
+    // 1, or its first level with a keysym when level 1 is empty.
     KeyCap keyCap(std::uint8_t key) const;
 
     // Keyboard type code (4 enhanced, 7 Japanese; 0 without a keymap) and

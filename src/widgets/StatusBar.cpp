@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "rules/StatusText.h"
+
 namespace glifora {
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
@@ -16,10 +18,8 @@ void TStatusBar::setSimpleText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
-    // Screen readers hear the whole text, the tab read as a pause.
-    QString spoken = text;
-    spoken.replace(QLatin1Char('\t'), QLatin1String(", "));
-    setAccessibleName(spoken.trimmed());
+    // Screen readers hear the whole text.
+    setAccessibleName(spokenStatus(text));
     QAccessibleEvent ev(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
     update();
@@ -30,15 +30,10 @@ void TStatusBar::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     const QRect r = rect().adjusted(3, 0, -3, 0);
-    const qsizetype tab = text_.indexOf(QLatin1Char('\t'));
-    const QString left = tab < 0 ? text_ : text_.left(tab);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, left);
-    if (tab >= 0) {
-        // Everything after the first tab is one centred part, further tabs as spaces.
-        QString centre = text_.mid(tab + 1);
-        centre.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, centre);
-    }
+    const StatusParts parts = statusParts(text_);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts.left);
+    if (parts.centred)
+        p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, parts.centre);
 }
 
 }  // namespace glifora
