@@ -248,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(setKeymap(QStringLiteral("us"), QString()));
         QTest::qWait(100);
         w.activateWindow();
-        QTest::qWaitForWindowActive(&w);
+        const bool active = QTest::qWaitForWindowActive(&w);
         tap(kA);
         const bool answersA = QTest::qWaitFor([&] { return grid->Row() == 98; }, 3000);
         tap(kB);
@@ -266,6 +266,7 @@ private Q_SLOTS:
                  qPrintable(seedText + QStringLiteral("shown: ") + boxes.shown.join(u", ")));
         QVERIFY2(qtMessages.isEmpty(), qPrintable(seedText + qtMessages.join(u"\n")));
         QVERIFY2(stderrText.isEmpty(), qPrintable(seedText + stderrText));
+        QVERIFY2(active, qPrintable(seedText + QStringLiteral("the window is not active")));
         QVERIFY2(answers,
                  qPrintable(seedText + QStringLiteral("A then B end on row %1").arg(rowAfter)));
         QVERIFY(w.isVisible());
