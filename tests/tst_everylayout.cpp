@@ -14,7 +14,9 @@
 
 #include "platform/KeyboardLayout.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
+#include "rules/ClipboardText.h"
 #include "rules/KeyTexts.h"
+#include "rules/RowTexts.h"
 
 using namespace glifora;
 
@@ -198,6 +200,10 @@ class TestEveryLayout : public QObject {
     Q_OBJECT
     int layouts_ = 0, variants_ = 0, setups_ = 0, texts_ = 0, withoutKey_ = 0;
     QStringList notCompiled_;
+    // The setup whose key texts are longest in all, for the copy below.
+    KeyboardLayout::Names longestNames_;
+    int longestGroup_ = 0;
+    qsizetype longestLength_ = -1;
     QElapsedTimer timer_;
 
 private Q_SLOTS:
@@ -264,8 +270,58 @@ private Q_SLOTS:
          : variant.isEmpty()                                     ? layouts_
                                                                  : variants_)++;
         texts_ += counts.texts;
+        qsizetype length = 0;
+        for (int code = 0; code < 256; ++code)
+            length += TextoTeclas(*l, code, keyNamesSpanish(*l)).size();
+        if (length > longestLength_) {
+            longestLength_ = length;
+            longestNames_ = names;
+            longestGroup_ = group;
+        }
         withoutKey_ += counts.withoutKey;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
+
+    // A copy of all 256 rows on the layout whose key texts are longest still
+    // follows the clipboard's rules: the fixed line for code 0, then one
+    // whole line per code, a second tab only after a short key text, no NUL.
+    void copyOfTheLongestKeyTexts() {
+        QVERIFY(longestLength_ > 0);
+        const auto l = KeyboardLayout::compile(longestNames_, longestGroup_);
+        QVERIFY(l);
+        qInfo("longest key texts: %s(%s) group %d, %lld characters",
+              qPrintable(longestNames_.layout), qPrintable(longestNames_.variant),
+              longestGroup_ + 1, static_cast<long long>(longestLength_));
+        const bool spanish = keyNamesSpanish(*l);
+        const auto cell = [&](int col, int row) {
+            const int code = row - 1;
+            switch (col) {
+                case 0:
+                    return altText(code);
+                case 2:
+                    return TextoTeclas(*l, code, spanish);
+                case 3:
+                    return hexText(code);
+                case 4:
+                    return binaryText(code);
+                default:
+                    return octalText(code);
+            }
+        };
+        const QString text = clipboardText(TGridRect{0, 1, 5, 256}, cell);
+        QVERIFY(!text.contains(QChar(0)));
+        QVERIFY(text.startsWith(QStringLiteral(" 0000\t[Carácter nulo]\r\n")));
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 256 + 1);
+        for (int code = 1; code < 256; ++code) {
+            const QString key = cell(2, code + 1);
+            const QString second = key.size() < 9 ? QStringLiteral("\t") : QString();
+            const QString expected = altText(code) + u'\t' + QChar(code) + u'\t' + key + u'\t' +
+                                     second + hexText(code) + u'\t' + binaryText(code) + u'\t' +
+                                     octalText(code) + u'\t';
+            QCOMPARE(lines[code], expected);
+        }
     }
 };
 

@@ -58,8 +58,13 @@ bool isModifier(unsigned key) {
 // closes it so that the storm goes on.
 class BoxWatch : public QObject {
 public:
+    QWidget* main = nullptr;
+    int keysReached = 0;  // key presses that reached the main window's widgets
     QStringList shown;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == main)
+            ++keysReached;
         if (e->type() == QEvent::Show && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
             if (w->isWindow() && (qobject_cast<QMessageBox*>(w) || w->isModal())) {
@@ -175,6 +180,7 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->Row(), 99);
 
         BoxWatch boxes;
+        boxes.main = &w;
         qApp->installEventFilter(&boxes);
         QStringList qtMessages;
         messages = &qtMessages;
@@ -267,6 +273,10 @@ private Q_SLOTS:
         QVERIFY2(qtMessages.isEmpty(), qPrintable(seedText + qtMessages.join(u"\n")));
         QVERIFY2(stderrText.isEmpty(), qPrintable(seedText + stderrText));
         QVERIFY2(active, qPrintable(seedText + QStringLiteral("the window is not active")));
+        // The storm really reached the window (about half the events are presses).
+        QVERIFY2(boxes.keysReached > kEvents / 4,
+                 qPrintable(seedText +
+                            QStringLiteral("%1 keys reached the window").arg(boxes.keysReached)));
         QVERIFY2(answers,
                  qPrintable(seedText + QStringLiteral("A then B end on row %1").arg(rowAfter)));
         QVERIFY(w.isVisible());
