@@ -23,25 +23,36 @@ namespace {
 class ShortTexts final : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 257; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 6; }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 257;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 6;
+    }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
         const int code = index.row();
         switch (index.column()) {
-        case 0: return code;
-        case 1: return QString(QChar(code < 32 ? 0x2400 + code : code));
-        case 2: return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
-        case 3: return QStringLiteral("Alt+%1").arg(code);
-        case 4: return QStringLiteral("&#%1;").arg(code);
-        default: return QStringLiteral("Mayús+%1").arg(QChar('A' + code % 26));
+            case 0:
+                return code;
+            case 1:
+                return QString(QChar(code < 32 ? 0x2400 + code : code));
+            case 2:
+                return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+            case 3:
+                return QStringLiteral("Alt+%1").arg(code);
+            case 4:
+                return QStringLiteral("&#%1;").arg(code);
+            default:
+                return QStringLiteral("Mayús+%1").arg(QChar('A' + code % 26));
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
             return QAbstractTableModel::headerData(section, orientation, role);
-        static const char* const names[] = {"Código", "Carácter", "Unicode", "Alt", "HTML", "Teclas"};
+        static const char* const names[] = {"Código", "Carácter", "Unicode",
+                                            "Alt",    "HTML",     "Teclas"};
         return QString::fromUtf8(names[section]);
     }
 };
@@ -56,7 +67,8 @@ QStringList fontFamilies() {
         families.reserve(faces->nfont);
         for (int i = 0; i < faces->nfont; ++i) {
             FcChar8* family = nullptr;
-            if (FcPatternGetString(faces->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)
+            if (FcPatternGetString(faces->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch &&
+                family)
                 families.append(QString::fromUtf8(reinterpret_cast<const char*>(family)));
         }
         FcFontSetDestroy(faces);

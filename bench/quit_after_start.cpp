@@ -28,7 +28,8 @@ protected:
             static_cast<QWindow*>(watched)->isVisible()) {
             done_ = true;
             // Twice through the queue: the paint the Expose triggers, then what it posted.
-            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &FirstExpose::quit); });
+            QTimer::singleShot(0, this,
+                               [this] { QTimer::singleShot(0, this, &FirstExpose::quit); });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -78,7 +78,8 @@ double nowMs() {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--gap-ms MS] [--tsv] [--verbose] "
+                 "usage: startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--gap-ms "
+                 "MS] [--tsv] [--verbose] "
                  "[--log DIR] -- NAME:PATH [ARG...] [-- NAME:PATH [ARG...]]...\n");
     std::exit(2);
 }
@@ -91,8 +92,7 @@ public:
         if (xcb_connection_has_error(conn_))
             die("cannot connect to the X server (is DISPLAY set?)");
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn_));
-        for (int i = 0; i < screenNumber; ++i)
-            xcb_screen_next(&it);
+        for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&it);
         root_ = it.data->root;
 
         const xcb_query_extension_reply_t* damage = xcb_get_extension_data(conn_, &xcb_damage_id);
@@ -118,8 +118,9 @@ public:
         xcb_get_selection_owner_reply_t* wm = xcb_get_selection_owner_reply(
             conn_, xcb_get_selection_owner(conn_, atom("WM_S0")), nullptr);
         if (wm && wm->owner != XCB_NONE)
-            std::fprintf(stderr, "startup_compare: warning: a window manager is running; "
-                                 "map times include its reparenting\n");
+            std::fprintf(stderr,
+                         "startup_compare: warning: a window manager is running; "
+                         "map times include its reparenting\n");
         free(wm);
     }
     ~Display() { xcb_disconnect(conn_); }
@@ -134,14 +135,14 @@ public:
     // drops the events that were waiting.
     void drain() {
         free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
-        while (xcb_generic_event_t* e = xcb_poll_for_event(conn_))
-            free(e);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) free(e);
     }
 
 private:
     xcb_atom_t atom(const char* name) {
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
-            conn_, xcb_intern_atom(conn_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+            conn_, xcb_intern_atom(conn_, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
         const xcb_atom_t a = r ? r->atom : XCB_NONE;
         free(r);
         return a;
@@ -167,8 +168,7 @@ pid_t spawn(const Program& p, const Options& opt, double* execMs, std::string* w
         return -1;
     }
     std::vector<char*> argv;
-    for (const std::string& a : p.argv)
-        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : p.argv) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const std::string log = opt.logDir.empty() ? "/dev/null" : opt.logDir + "/" + p.name + ".log";
 
@@ -234,7 +234,9 @@ double reap(pid_t pid, double* cpuMs) {
         }
         usleep(2000);
     }
-    auto ms = [](const timeval& tv) { return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3; };
+    auto ms = [](const timeval& tv) {
+        return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3;
+    };
     *cpuMs = ms(ru.ru_utime) + ms(ru.ru_stime);
     return static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
@@ -397,8 +399,7 @@ std::vector<Program> parse(int argc, char** argv, Options* opt) {
             p.name = first.substr(0, colon);
             p.argv.push_back(first.substr(colon + 1));
         }
-        for (++i; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
-            p.argv.push_back(argv[i]);
+        for (++i; i < argc && std::strcmp(argv[i], "--") != 0; ++i) p.argv.push_back(argv[i]);
         if (access(p.argv[0].c_str(), X_OK) != 0) {
             std::fprintf(stderr, "startup_compare: %s: cannot run %s\n", p.name.c_str(),
                          p.argv[0].c_str());
@@ -451,8 +452,10 @@ int main(int argc, char** argv) {
             p.paintedMs.push_back(s.paintedMs);
             p.rssMiB.push_back(s.rssMiB);
             p.cpuMs.push_back(s.cpuMs);
-            std::fprintf(stderr, "  round %d %-14s map %7.1f ms  painted %7.1f ms  RSS %6.1f MiB  CPU %7.1f ms\n",
-                         round, p.name.c_str(), s.mapMs, s.paintedMs, s.rssMiB, s.cpuMs);
+            std::fprintf(
+                stderr,
+                "  round %d %-14s map %7.1f ms  painted %7.1f ms  RSS %6.1f MiB  CPU %7.1f ms\n",
+                round, p.name.c_str(), s.mapMs, s.paintedMs, s.rssMiB, s.cpuMs);
         }
     }
 
@@ -461,18 +464,20 @@ int main(int argc, char** argv) {
     const Stats baseRss = statsOf(programs[0].rssMiB);
     const Stats baseCpu = statsOf(programs[0].cpuMs);
     if (opt.tsv) {
-        std::printf("program\truns\tmap_med\tmap_min\tmap_max\tpainted_med\tpainted_min\tpainted_max"
-                    "\trss_med\trss_min\trss_max\tcpu_med\tcpu_min\tcpu_max\tmap_ratio\tpainted_ratio\trss_ratio"
-                    "\tcpu_ratio\n");
+        std::printf(
+            "program\truns\tmap_med\tmap_min\tmap_max\tpainted_med\tpainted_min\tpainted_max"
+            "\trss_med\trss_min\trss_max\tcpu_med\tcpu_min\tcpu_max\tmap_ratio\tpainted_ratio\trss_"
+            "ratio"
+            "\tcpu_ratio\n");
         for (const Program& p : programs) {
             const Stats m = statsOf(p.mapMs), d = statsOf(p.paintedMs), r = statsOf(p.rssMiB),
                         u = statsOf(p.cpuMs);
-            std::printf("%s\t%zu\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f"
-                        "\t%.3f\t%.3f\t%.3f\t%.3f\n",
-                        p.name.c_str(), p.mapMs.size(), m.median, m.min, m.max, d.median, d.min,
-                        d.max, r.median, r.min, r.max, u.median, u.min, u.max,
-                        m.median / baseMap.median, d.median / basePaint.median,
-                        r.median / baseRss.median, u.median / baseCpu.median);
+            std::printf(
+                "%s\t%zu\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f"
+                "\t%.3f\t%.3f\t%.3f\t%.3f\n",
+                p.name.c_str(), p.mapMs.size(), m.median, m.min, m.max, d.median, d.min, d.max,
+                r.median, r.min, r.max, u.median, u.min, u.max, m.median / baseMap.median,
+                d.median / basePaint.median, r.median / baseRss.median, u.median / baseCpu.median);
         }
     } else {
         std::printf("%-16s %4s  %-24s %-24s %-22s %-24s %7s %8s %6s %6s\n", "program", "runs",
@@ -490,7 +495,6 @@ int main(int argc, char** argv) {
         }
     }
     int failed = 0;
-    for (const Program& p : programs)
-        failed += p.failures;
+    for (const Program& p : programs) failed += p.failures;
     return failed ? 1 : 0;
 }

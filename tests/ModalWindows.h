@@ -4,7 +4,9 @@
 // its own event loop, so the test reads and closes it from a timer.
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -13,7 +15,9 @@ namespace glifora::test {
 
 // While it lives, watches for a modal window of class W (for waitMs at
 // most); once one is up, act(window) runs from the event loop and is
-// expected to close it. ran() tells whether it did.
+// expected to close it. ran() tells whether it did. When a check inside
+// act fails, the window is closed at once, so that the test fails rather
+// than waits in the window's own event loop.
 template <class W>
 class WhenModal {
 public:
@@ -35,6 +39,12 @@ private:
         if (up) {
             ran_ = true;
             act_(w);
+            if (QTest::currentTestFailed() && w->isVisible()) {
+                if (auto* dialog = qobject_cast<QDialog*>(w))
+                    dialog->reject();
+                else
+                    w->close();
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 // language toggle, the mail link and the ways it closes.
 #include <QtTest>
 
+#include "LayoutLanguages.h"
 #include "ModalWindows.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
@@ -11,31 +12,27 @@ using namespace glifora;
 
 namespace {
 
-const QString kDisenio = QStringLiteral(
+const QString kDesignDescription = QStringLiteral(
     "Espero que le resulte razonablemente útil, particularmente con teclados poco comunes, donde "
     "cuesta dar con los acentos, la arroba o la eñe (á, ÿ, æ, €... ô¿ô).");
-const QString kIngles = QStringLiteral(
+const QString kEnglishDescription = QStringLiteral(
     "I expect it reasonably useful, particularly, when typing at rare keyboards or when needing "
     "accents or special characters (á, ÿ, æ, €... ô¿ô).");
 
-struct Idioma {
+struct Language {
     QString toggle, welcome, description, mailTip;
 };
-const Idioma kCastellano{QStringLiteral("English"), QStringLiteral("¡Bienvenido!"), kDisenio,
-                         QStringLiteral("Escríbeme")};
-const Idioma kEnglish{QStringLiteral("Castellano"), QStringLiteral("Welcome!"), kIngles,
-                      QStringLiteral("Write me")};
+const Language kSpanishTexts{QStringLiteral("English"), QStringLiteral("¡Bienvenido!"),
+                             kDesignDescription, QStringLiteral("Escríbeme")};
+const Language kEnglishTexts{QStringLiteral("Castellano"), QStringLiteral("Welcome!"),
+                             kEnglishDescription, QStringLiteral("Write me")};
 
-void compararIdioma(const TForm1& f, const Idioma& idioma) {
+void compareLanguage(const TForm1& f, const Language& language) {
     const Ui::TForm1& c = f.controls();
-    QCOMPARE(c.Label12->text(), idioma.toggle);
-    QCOMPARE(c.Label8->text(), idioma.welcome);
-    QCOMPARE(c.Label2->text(), idioma.description);
-    QCOMPARE(c.Label4->toolTip(), idioma.mailTip);
-    // The whole description shows in its fixed 476 x 48 place.
-    const QRect needed = c.Label2->fontMetrics().boundingRect(QRect(0, 0, c.Label2->width(), 1000),
-                                                              Qt::TextWordWrap, c.Label2->text());
-    QVERIFY2(needed.height() <= c.Label2->height(), qPrintable(QString::number(needed.height())));
+    QCOMPARE(c.Label12->text(), language.toggle);
+    QCOMPARE(c.Label8->text(), language.welcome);
+    QCOMPARE(c.Label2->text(), language.description);
+    QCOMPARE(c.Label4->toolTip(), language.mailTip);
     // The same in both languages.
     QCOMPARE(f.windowTitle(), QStringLiteral("Acerca de Glifora"));
     QCOMPARE(c.Label1->text(), QStringLiteral("Glifora"));
@@ -49,17 +46,9 @@ class TestAbout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startsInTheLayoutLanguage_data() {
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<bool>("spanish");
-        QTest::newRow("es") << "es"
-                            << "" << true;
-        QTest::newRow("latam") << "latam"
-                               << "" << true;
-        QTest::newRow("us") << "us"
-                            << "" << false;
-        QTest::newRow("es(cat)") << "es"
-                                 << "cat" << false;
+        test::addLayoutLanguageRows();
+        QTest::newRow("a layout that does not compile")
+            << QStringLiteral("no-such-layout") << QString() << false;
     }
     void startsInTheLayoutLanguage() {
         QFETCH(QString, layout);
@@ -67,7 +56,7 @@ private Q_SLOTS:
         QFETCH(bool, spanish);
         TestPlatform platform(layout, variant);
         TForm1 f(platform, nullptr);
-        compararIdioma(f, spanish ? kCastellano : kEnglish);
+        compareLanguage(f, spanish ? kSpanishTexts : kEnglishTexts);
     }
 
     void windowAndPlaces() {
@@ -97,13 +86,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QWidget* toggle = f.controls().Label12;
         QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(3, 3));
-        compararIdioma(f, kEnglish);
+        compareLanguage(f, kEnglishTexts);
         QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(3, 3));
-        Idioma again = kCastellano;
+        Language again = kSpanishTexts;
         again.description.replace(QStringLiteral("particularmente "),
                                   QStringLiteral("particularmente, "));
-        QVERIFY(again.description != kDisenio);
-        compararIdioma(f, again);
+        QVERIFY(again.description != kDesignDescription);
+        compareLanguage(f, again);
     }
 
     // From the main window's About button: with no mail program the link

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/Application.h"
+#include "app/Startup.h"
 #include "app/UnidadTabla.h"
 #include "platform/test/TestPlatform.h"
 
@@ -20,6 +21,14 @@ public:
             return QObject::event(e);
         ++handled;
         throw std::runtime_error("Grid index out of range");
+    }
+};
+
+// A platform that fails while the main window is created.
+class FailingPlatform : public TestPlatform {
+public:
+    std::vector<FontFamily> fontFamilies() override {
+        throw std::runtime_error("fontconfig is not configured");
     }
 };
 
@@ -110,6 +119,15 @@ private Q_SLOTS:
     }
 
     // Closing the main window ends the event loop with 0.
+    // A failure while the windows are created is shown, and the program ends
+    // with a failure status rather than 0.
+    void startupFailureEndsWithOne() {
+        BoxCloser closer;
+        const int status = runGlifora([] { return std::make_unique<FailingPlatform>(); });
+        QCOMPARE(status, 1);
+        QCOMPARE(closer.texts, QStringList{QStringLiteral("fontconfig is not configured")});
+    }
+
     void closingTheMainWindowEndsWithZero() {
         TestPlatform platform;
         auto* w = new TASCII(platform);

@@ -13,7 +13,7 @@ using namespace glifora;
 
 namespace {
 
-struct Globo {
+struct Balloon {
     bool opened = false;
     QString text;
     QRect frame;
@@ -21,8 +21,8 @@ struct Globo {
 };
 
 // Runs open(); reads and closes the balloon it shows.
-Globo leerGlobo(const std::function<void()>& open) {
-    Globo g;
+Balloon readBalloon(const std::function<void()>& open) {
+    Balloon g;
     test::WhenModal<TForm2> watch([&](TForm2* b) {
         g.text = b->controls().Label1->text();
         g.frame = b->frameGeometry();
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QRect main = w.frameGeometry();
 
-        const Globo g = leerGlobo([&] { QMetaObject::invokeMethod(&w, handler.constData()); });
+        const Balloon g = readBalloon([&] { QMetaObject::invokeMethod(&w, handler.constData()); });
         QVERIFY(g.opened);
         QVERIFY(g.modal);
         QCOMPARE(g.text, text);
@@ -224,7 +224,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWidget* label3 = w.controls().Label3;
-        const Globo g = leerGlobo([&] {
+        const Balloon g = readBalloon([&] {
             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3),
                                 label3->mapToGlobal(QPoint(3, 3)));
             QApplication::sendEvent(label3, &e);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QVERIFY(!g.opened);
         // The same request on its value label does open one.
         QWidget* label4 = w.controls().Label4;
-        const Globo g4 = leerGlobo([&] {
+        const Balloon g4 = readBalloon([&] {
             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3),
                                 label4->mapToGlobal(QPoint(3, 3)));
             QApplication::sendEvent(label4, &e);

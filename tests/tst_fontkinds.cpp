@@ -2,6 +2,7 @@
 // pictures, the initial choice and the refusal of one family.
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -213,27 +214,58 @@ private Q_SLOTS:
         }
     }
 
+    // Arial by its exact name; else what the system draws for Arial, then for
+    // sans-serif, when the list has it; else the first entry. Only Arial
+    // itself changes the grid's font.
     void initialChoice_data() {
         QTest::addColumn<bool>("withArial");
-        QTest::newRow("Arial installed") << true;
-        QTest::newRow("no Arial") << false;
+        QTest::addColumn<QString>("forArial");
+        QTest::addColumn<QString>("forSans");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Arial installed") << true << "DejaVu Sans"
+                                         << "DejaVu Sans"
+                                         << "Arial";
+        QTest::newRow("Arial's stand-in") << false << "DejaVu Sans"
+                                          << "Fixed"
+                                          << "DejaVu Sans";
+        QTest::newRow("stand-in not listed, sans-serif") << false << "Liberation Sans"
+                                                         << "Fixed"
+                                                         << "Fixed";
+        QTest::newRow("no match listed") << false << "Liberation Sans"
+                                         << "Cantarell"
+                                         << "C059";
+        QTest::newRow("no match at all") << false << ""
+                                         << ""
+                                         << "C059";
     }
     void initialChoice() {
         QFETCH(bool, withArial);
+        QFETCH(QString, forArial);
+        QFETCH(QString, forSans);
+        QFETCH(QString, chosen);
         TestPlatform platform;
         platform.fonts = withArial ? fontFamiliesOfConfig(fontConfig_) : kinds_;
+        platform.matches = {{QStringLiteral("Arial"), forArial},
+                            {QStringLiteral("sans-serif"), forSans}};
         TASCII w(platform);
         const Ui::TASCII& c = w.controls();
-        if (withArial) {
-            QCOMPARE(c.ComboBox1->currentText(), QStringLiteral("Arial"));
-            QCOMPARE(c.StringGrid1->font().family(), QStringLiteral("Arial"));
-        } else {
-            QCOMPARE(c.ComboBox1->currentIndex(), 0);
-            QCOMPARE(c.ComboBox1->currentText(), QStringLiteral("C059"));
-            QCOMPARE(c.StringGrid1->font().family(), QStringLiteral("MS Sans Serif"));
-        }
+        QCOMPARE(c.ComboBox1->currentText(), chosen);
+        QCOMPARE(c.StringGrid1->font().family(),
+                 withArial ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"));
         // The banner keeps its design font until the user picks.
         QCOMPARE(c.Label9->font().family(), QStringLiteral("Arial"));
+    }
+
+    // fontconfig's own answer: a listed family is itself, any other name is
+    // drawn in some listed family.
+    void matchingFamilyOfKnownFonts() {
+        QCOMPARE(fontconfigMatch(QStringLiteral("Arial"), fontConfig_), QStringLiteral("Arial"));
+        QCOMPARE(fontconfigMatch(QStringLiteral("DejaVu Serif"), fontConfig_),
+                 QStringLiteral("DejaVu Serif"));
+        const QString other = fontconfigMatch(QStringLiteral("No Such Family"), fontConfig_);
+        QVERIFY(find(fontFamiliesOfConfig(fontConfig_), other));
+        QCOMPARE(fontconfigMatch(QStringLiteral("Arial"), QStringLiteral("/no/such.conf")),
+                 QString());
     }
 
     void noFamilyAtAll() {
@@ -243,7 +275,14 @@ private Q_SLOTS:
         QCOMPARE(w.controls().ComboBox1->currentIndex(), -1);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.grab();  // the character column paints nothing and raises nothing
+        // The character column paints its background and nothing else.
+        TStringGrid* grid = w.controls().StringGrid1;
+        grid->verticalScrollBar()->setValue(65);  // "A" at the top
+        const QImage cell = grid->viewport()->grab(grid->CellRect(1, 66)).toImage();
+        QVERIFY(!cell.isNull());
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x) QCOMPARE(cell.pixel(x, y), cell.pixel(0, 0));
+        }
     }
 
     void refusal_data() {

@@ -88,8 +88,11 @@ private Q_SLOTS:
         QFETCH(int, row);
         TestPlatform platform(layout);
         TASCII w(platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         TStringGrid* grid = w.controls().StringGrid1;
-        press(w, kB);  // the table's one-time prompt is behind us
+        w.controls().ComboBox1->setFocus();  // a key gives the table the focus
+        press(w, kB);                        // the table's one-time prompt is behind us
         QCOMPARE(grid->Row(), 99);
         QCOMPARE(grid->Col(), 1);
         press(w, {keycode, keysym, text, Qt::Key_unknown, xState});
@@ -97,7 +100,7 @@ private Q_SLOTS:
             QCOMPARE(::status(w), status);
         QCOMPARE(grid->Col(), 1);
         QCOMPARE(grid->Row(), row < 0 ? 99 : row);
-        QVERIFY(grid->hasFocus() || !w.isVisible());
+        QVERIFY(grid->hasFocus());
     }
 
     // A key goes on to its control first: Tab moves to the next cell, then

@@ -2,6 +2,7 @@
 // hints in the status bar, closing.
 #include <QtTest>
 
+#include "LayoutLanguages.h"
 #include "MainWindowTexts.h"
 #include "platform/test/TestPlatform.h"
 #include "rules/RowTexts.h"
@@ -14,19 +15,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void textsOfEachLanguage_data() {
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<bool>("spanish");
-        QTest::newRow("es") << "es"
-                            << "" << true;
-        QTest::newRow("latam") << "latam"
-                               << "" << true;
-        QTest::newRow("us") << "us"
-                            << "" << false;
-        QTest::newRow("es(cat)") << "es"
-                                 << "cat" << false;
-        QTest::newRow("pt") << "pt"
-                            << "" << false;
+        test::addLayoutLanguageRows();
+        QTest::newRow("pt") << QStringLiteral("pt") << QString() << false;
     }
     void textsOfEachLanguage() {
         QFETCH(QString, layout);
@@ -35,6 +25,21 @@ private Q_SLOTS:
         TestPlatform platform(layout, variant);
         TASCII w(platform);
         test::compareTexts(w, spanish);
+    }
+
+    // A keymap that cannot be had reads as an unknown layout: English, no
+    // language, no keys; nothing else is missing and nothing breaks.
+    void layoutThatCannotBeRead() {
+        TestPlatform platform(QStringLiteral("no-such-layout"));
+        TASCII w(platform);
+        test::compareTexts(w, false);
+        QCOMPARE(w.controls().Label6->text(), QStringLiteral("<unknown>"));
+        QCOMPARE(w.controls().Label4->text(), QStringLiteral("Unknown; 0 function keys."));
+        for (int row = 1; row <= 256; ++row) {
+            if (row != 4)  // Ctrl+ C stands on every layout
+                QCOMPARE(w.controls().StringGrid1->Cells(2, row), QString());
+        }
+        QCOMPARE(w.controls().StringGrid1->Cells(3, 66), QStringLiteral("41"));
     }
 
     void rowsAreFilledOnce() {

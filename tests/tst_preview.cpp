@@ -94,16 +94,19 @@ private Q_SLOTS:
         QCOMPARE(letra.Panel1->font().bold(), before.bold());
     }
 
+    // Closing only hides: the window is not deleted, now or later.
     void closingHidesAndKeepsState() {
-        TFormLetra letra;
-        QPointer<TFormLetra> alive(&letra);
-        letra.setCharacter('x');
-        letra.showNearPointer();
-        QVERIFY(letra.isVisible());
-        letra.close();
+        auto* letra = new TFormLetra;
+        const QPointer<TFormLetra> alive(letra);
+        letra->setCharacter('x');
+        letra->showNearPointer();
+        QVERIFY(letra->isVisible());
+        letra->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(alive);
-        QVERIFY(!letra.isVisible());
-        QCOMPARE(letra.Panel1->Caption(), QStringLiteral("x"));
+        QVERIFY(!letra->isVisible());
+        QCOMPARE(letra->Panel1->Caption(), QStringLiteral("x"));
+        delete letra;
     }
 };
 

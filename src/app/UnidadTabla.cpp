@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "app/Settings.h"
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
 #include "keyboard/KeyboardPanel.h"
@@ -55,11 +56,17 @@ void TASCII::FormCreate() {
     keyboard_->checkChangeButton();
     table_->writeHeader();
     fonts_->fill(platform_.fontFamilies());
-    // The grid's texts take Arial too when it is installed; otherwise they
+    // No Linux system ships a family named exactly Arial: without it the
+    // list opens on the family drawn in its place, or on the desktop's sans.
+    // The grid's texts take Arial only when it is installed; otherwise they
     // keep the design's font.
-    if (fonts_->chooseInitial())
+    if (fonts_->chooseInitial({platform_.matchingFamily(QStringLiteral("Arial")),
+                               platform_.matchingFamily(QStringLiteral("sans-serif"))}))
         table_->setGridFamily(QStringLiteral("Arial"));
-    table_->writeRows(*layout_);
+    const bool sequences = Settings::deadKeySequences();
+    deadKeySequences_->setChecked(sequences);
+    table_->setSequencesShown(sequences);
+    table_->writeRows(layout_);
     keyboard_->showKeyboardType(*layout_, EsEspanol);
 }
 
@@ -106,6 +113,9 @@ void TASCII::createMenus() {
     Sloimprimibles1->setObjectName(QStringLiteral("Sloimprimibles1"));
     Todas1 = Seleccionartodo1->addAction(MainTexts::Todas1.in(true));
     Todas1->setObjectName(QStringLiteral("Todas1"));
+    deadKeySequences_ = PopupMenu2->addAction(MainTexts::DeadKeySequences.in(true));
+    deadKeySequences_->setObjectName(QStringLiteral("deadKeySequences"));
+    deadKeySequences_->setCheckable(true);
 }
 
 void TASCII::createAreas() {
@@ -131,6 +141,7 @@ void TASCII::connectHandlers() {
     connect(Copiar1, &QAction::triggered, this, &TASCII::BitBtn2Click);
     connect(Sloimprimibles1, &QAction::triggered, this, &TASCII::Sloimprimibles1Click);
     connect(Todas1, &QAction::triggered, this, &TASCII::Todas1Click);
+    connect(deadKeySequences_, &QAction::triggered, this, &TASCII::deadKeySequencesToggled);
 
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -220,6 +231,7 @@ void TASCII::applyEnglishTexts() {
     Seleccionartodo1->setTitle(T::Seleccionartodo1.in(false));
     Sloimprimibles1->setText(T::Sloimprimibles1.in(false));
     Todas1->setText(T::Todas1.in(false));
+    deadKeySequences_->setText(T::DeadKeySequences.in(false));
 
     // Screen readers hear the hints and headings in the same language.
     for (QWidget* w : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(ComboBox1),
@@ -283,6 +295,11 @@ void TASCII::Sloimprimibles1Click() {
 
 void TASCII::Todas1Click() {
     table_->selectAll();
+}
+
+void TASCII::deadKeySequencesToggled(bool shown) {
+    table_->setSequencesShown(shown);
+    Settings::setDeadKeySequences(shown);
 }
 
 // Font list: a pick that is not refused shows the family in the table, the

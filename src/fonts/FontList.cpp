@@ -40,14 +40,21 @@ void FontList::fill(const std::vector<FontFamily>& families) {
     }
 }
 
-bool FontList::chooseInitial() {
+bool FontList::chooseInitial(const QStringList& instead) {
     const int arial = list_->findText(QStringLiteral("Arial"), Qt::MatchExactly);
-    if (arial < 0) {
-        list_->setCurrentIndex(list_->count() > 0 ? 0 : -1);
-        return false;
+    if (arial >= 0) {
+        list_->setCurrentIndex(arial);
+        return true;
     }
-    list_->setCurrentIndex(arial);
-    return true;
+    for (const QString& family : instead) {
+        const int at = family.isEmpty() ? -1 : list_->findText(family, Qt::MatchExactly);
+        if (at >= 0) {
+            list_->setCurrentIndex(at);
+            return false;
+        }
+    }
+    list_->setCurrentIndex(list_->count() > 0 ? 0 : -1);
+    return false;
 }
 
 void FontList::pick(bool spanish) {

@@ -18,9 +18,11 @@ public:
     explicit FontList(QComboBox* list, QObject* parent = nullptr);
 
     void fill(const std::vector<FontFamily>& families);
-    // Chooses Arial when the list has it, else the first entry (none when
-    // the list is empty). Returns whether Arial was chosen.
-    bool chooseInitial();
+    // Chooses Arial when the list has it by that exact name; else the first
+    // of `instead` that the list has (the families the system draws for
+    // Arial and for sans-serif); else the first entry; none when the list is
+    // empty. Returns whether Arial itself was chosen.
+    bool chooseInitial(const QStringList& instead = {});
     // The user picked the current entry.
     void pick(bool spanish);
 

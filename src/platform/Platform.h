@@ -36,6 +36,10 @@ public:
 
     // Every installed font family once.
     virtual std::vector<FontFamily> fontFamilies() = 0;
+    // The installed family the system draws for a family name or a generic
+    // one ("Arial" may give "Liberation Sans", "sans-serif" the desktop's
+    // sans); empty when it knows none.
+    virtual QString matchingFamily(const QString& name) = 0;
 
     // The argument list that opens this desktop's keyboard settings; empty
     // when none is installed.

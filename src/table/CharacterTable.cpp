@@ -12,7 +12,9 @@
 #include "rules/KeyTexts.h"
 #include "rules/MessageTexts.h"
 #include "rules/RowTexts.h"
+#include "rules/SequenceTexts.h"
 #include "table/StringGrid.h"
+#include "widgets/Design.h"
 
 namespace glifora {
 
@@ -22,14 +24,41 @@ void CharacterTable::writeHeader() {
     for (int c = 0; c < TStringGrid::ColCount; ++c) grid_->setCells(c, 0, headerText(c, spanish_));
 }
 
-void CharacterTable::writeRows(const KeyboardLayout& layout) {
+void CharacterTable::writeRows(std::shared_ptr<const KeyboardLayout> layout) {
+    layout_ = std::move(layout);
     for (int code = 0; code <= 255; ++code) {
         const int row = code + 1;
         grid_->setCells(0, row, altText(code));
         grid_->setCells(3, row, hexText(code));
         grid_->setCells(4, row, binaryText(code));
         grid_->setCells(5, row, octalText(code));
-        grid_->setCells(2, row, TextoTeclas(layout, code, spanish_));
+    }
+    writeKeyColumn();
+}
+
+void CharacterTable::setSequencesShown(bool shown) {
+    if (shown == sequencesShown_)
+        return;
+    sequencesShown_ = shown;
+    if (layout_)
+        writeKeyColumn();
+}
+
+void CharacterTable::writeKeyColumn() {
+    for (int code = 0; code <= 255; ++code) {
+        const int row = code + 1;
+        QString text = TextoTeclas(*layout_, code, spanish_);
+        QString tip;
+        // A sequence only where no single key types the code: the other
+        // cells stay as they are without sequences.
+        if (sequencesShown_ && text.isEmpty()) {
+            const QStringList strokes = sequenceStrokes(*layout_, code, spanish_);
+            text = sequenceText(strokes);
+            tip = sequenceTip(strokes, spanish_);
+        }
+        grid_->setCells(2, row, text);
+        grid_->setCellTip(2, row, tip);
+        grid_->setCellColor(2, row, tip.isEmpty() ? QColor() : clTeal);
     }
     // Ctrl+C is how a user knows code 3, whatever the layout says.
     grid_->setCells(2, 4, QStringLiteral("Ctrl+ C"));
@@ -41,19 +70,35 @@ void CharacterTable::setGridFamily(const QString& family) {
     grid_->setFont(f);
 }
 
+void CharacterTable::setCharacterFamily(const QString& family) {
+    characterFamily_ = family;
+    cellFontValid_ = false;
+}
+
 void CharacterTable::drawCharacter(int col, int row, const QRect& rect, QPainter* painter) const {
     if (row <= 0 || col != 1 || !painter)
         return;
     // With no family chosen the cell keeps only its background.
     if (characterFamily_.isEmpty())
         return;
-    QFont f = painter->font();
-    f.setFamily(characterFamily_);
-    f.setPointSize(12);
-    painter->setFont(f);
+    if (!cellFontValid_ || painter->font() != cellBase_) {
+        cellBase_ = painter->font();
+        cellFont_ = cellBase_;
+        cellFont_.setFamily(characterFamily_);
+        cellFont_.setPointSize(12);
+        // The chosen family alone draws: a code it has no glyph for shows
+        // that family's own missing-glyph sign, as it does in any program
+        // writing with it, never a glyph borrowed from another family. This
+        // also spares a search through every installed family for codes
+        // no font draws, such as the control characters.
+        cellFont_.setStyleStrategy(
+            QFont::StyleStrategy(cellFont_.styleStrategy() | QFont::NoFontMerging));
+        cellAscent_ = QFontMetrics(cellFont_).ascent();
+        cellFontValid_ = true;
+    }
+    painter->setFont(cellFont_);
     // The pen stays as the grid prepared it: navy, or the highlight text colour.
-    const QFontMetrics fm(f);
-    painter->drawText(QPoint(rect.left() + 10, rect.top() + fm.ascent()),
+    painter->drawText(QPoint(rect.left() + 10, rect.top() + cellAscent_),
                       QString(QChar(static_cast<char16_t>(row - 1))));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QPainter;
 class QRect;
@@ -25,12 +27,17 @@ public:
 
     void writeHeader();
     // The 256 rows, codes 0 to 255, with the keys that type them on a layout.
-    void writeRows(const KeyboardLayout& layout);
+    void writeRows(std::shared_ptr<const KeyboardLayout> layout);
+    // Whether the key column shows, for a code that no single key types, the
+    // dead-key or Compose sequence that does. Rows already written change
+    // at once.
+    void setSequencesShown(bool shown);
+    bool sequencesShown() const { return sequencesShown_; }
     // The family the grid's own texts are drawn in.
     void setGridFamily(const QString& family);
 
     // The family of the character column; empty draws no character.
-    void setCharacterFamily(const QString& family) { characterFamily_ = family; }
+    void setCharacterFamily(const QString& family);
     // Draws the character of a cell of the character column.
     void drawCharacter(int col, int row, const QRect& rect, QPainter* painter) const;
     // Redraws the cells now, in the character column's family; tells the
@@ -51,8 +58,18 @@ Q_SIGNALS:
     void statusText(const QString& text);
 
 private:
+    void writeKeyColumn();
+
     TStringGrid* grid_;
+    std::shared_ptr<const KeyboardLayout> layout_;  // of the rows written
+    bool sequencesShown_ = false;
     QString characterFamily_;
+    // The character column's font, made from the grid's font of the cell
+    // being painted; rebuilt when either changes, not for every cell.
+    mutable QFont cellBase_;
+    mutable QFont cellFont_;
+    mutable int cellAscent_ = 0;
+    mutable bool cellFontValid_ = false;
     bool spanish_ = false;
     // Whether the key prompt stands in the status bar since the last control
     // character was clicked.

@@ -23,6 +23,7 @@ void TStatusBar::setSimpleText(const QString& text) {
     QAccessibleEvent ev(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
     update();
+    Q_EMIT simpleTextChanged(text_);
 }
 
 void TStatusBar::paintEvent(QPaintEvent* e) {

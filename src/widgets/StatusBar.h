@@ -16,6 +16,9 @@ public:
     // Repaints at once, so a text set inside a handler shows while it runs.
     void Refresh() { repaint(); }
 
+Q_SIGNALS:
+    void simpleTextChanged(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 

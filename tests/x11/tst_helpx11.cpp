@@ -27,7 +27,7 @@ bool xClick(QWidget* w, QPoint at, int button, int count = 1) {
     return rc == 0;
 }
 
-struct Globo {
+struct Balloon {
     bool opened = false;
     QString text;
     QRect frame;
@@ -80,7 +80,7 @@ private Q_SLOTS:
         // right-click is what is under test.
         target->show();
 
-        Globo g;
+        Balloon g;
         test::WhenModal<TForm2> watch(
             [&](TForm2* b) {
                 QVERIFY(QTest::qWaitForWindowExposed(b));

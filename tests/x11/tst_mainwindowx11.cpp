@@ -2,6 +2,7 @@
 // with setxkbmap when it starts, and only then.
 #include <QtTest>
 
+#include "LayoutLanguages.h"
 #include "MainWindowTexts.h"
 #include "XSession.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -13,19 +14,7 @@ class TestMainWindowX11 : public QObject {
 private Q_SLOTS:
     void cleanupTestCase() { test::setLayout(QStringLiteral("us")); }
 
-    void languageOfTheServerLayout_data() {
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<bool>("spanish");
-        QTest::newRow("es") << "es"
-                            << "" << true;
-        QTest::newRow("us") << "us"
-                            << "" << false;
-        QTest::newRow("latam") << "latam"
-                               << "" << true;
-        QTest::newRow("es(cat)") << "es"
-                                 << "cat" << false;
-    }
+    void languageOfTheServerLayout_data() { test::addLayoutLanguageRows(); }
     void languageOfTheServerLayout() {
         QFETCH(QString, layout);
         QFETCH(QString, variant);

@@ -82,6 +82,20 @@ std::vector<FontFamily> familiesOf(FcConfig* config) {
     return families;
 }
 
+// A configuration of its own from a file, its fonts built; null when the
+// file does not load.
+std::unique_ptr<FcConfig, ConfigDeleter> loadConfig(const QString& configFile) {
+    std::unique_ptr<FcConfig, ConfigDeleter> config(FcConfigCreate());
+    if (!config)
+        return nullptr;
+    const QByteArray path = configFile.toLocal8Bit();
+    if (!FcConfigParseAndLoad(config.get(), reinterpret_cast<const FcChar8*>(path.constData()),
+                              FcTrue) ||
+        !FcConfigBuildFonts(config.get()))
+        return nullptr;
+    return config;
+}
+
 }  // namespace
 
 std::vector<FontFamily> installedFontFamilies() {
@@ -91,15 +105,36 @@ std::vector<FontFamily> installedFontFamilies() {
 }
 
 std::vector<FontFamily> fontFamiliesOfConfig(const QString& configFile) {
-    std::unique_ptr<FcConfig, ConfigDeleter> config(FcConfigCreate());
-    if (!config)
+    const std::unique_ptr<FcConfig, ConfigDeleter> config = loadConfig(configFile);
+    return config ? familiesOf(config.get()) : std::vector<FontFamily>{};
+}
+
+QString fontconfigMatch(const QString& name, const QString& configFile) {
+    std::unique_ptr<FcConfig, ConfigDeleter> own;
+    if (!configFile.isEmpty()) {
+        own = loadConfig(configFile);
+        if (!own)
+            return {};
+    } else if (!FcInit()) {
         return {};
-    const QByteArray path = configFile.toLocal8Bit();
-    if (!FcConfigParseAndLoad(config.get(), reinterpret_cast<const FcChar8*>(path.constData()),
-                              FcTrue) ||
-        !FcConfigBuildFonts(config.get()))
+    }
+    const QByteArray family = name.toUtf8();
+    std::unique_ptr<FcPattern, PatternDeleter> pattern(
+        FcNameParse(reinterpret_cast<const FcChar8*>("")));
+    if (!pattern ||
+        !FcPatternAddString(pattern.get(), FC_FAMILY,
+                            reinterpret_cast<const FcChar8*>(family.constData())) ||
+        !FcConfigSubstitute(own.get(), pattern.get(), FcMatchPattern))
         return {};
-    return familiesOf(config.get());
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcPattern, PatternDeleter> match(
+        FcFontMatch(own.get(), pattern.get(), &result));
+    FcChar8* matched = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &matched) != FcResultMatch ||
+        !matched)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(matched));
 }
 
 }  // namespace glifora

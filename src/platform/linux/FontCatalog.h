@@ -12,6 +12,11 @@ namespace glifora {
 // out.
 std::vector<FontFamily> installedFontFamilies();
 
+// The family of the face fontconfig chooses for a family name (its
+// substitutions, then its best match), empty when it has none. configFile:
+// a configuration file of known fonts (for tests), empty for the current one.
+QString fontconfigMatch(const QString& name, const QString& configFile = QString());
+
 // The same over the fonts of one fontconfig configuration file (for tests:
 // a known set of fonts whatever the machine has). Empty when the file does
 // not load.

@@ -39,6 +39,9 @@ QString LinuxPlatform::languageName(std::uint16_t id) {
 std::vector<FontFamily> LinuxPlatform::fontFamilies() {
     return installedFontFamilies();
 }
+QString LinuxPlatform::matchingFamily(const QString& name) {
+    return fontconfigMatch(name);
+}
 QStringList LinuxPlatform::keyboardSettingsCommand() {
     return desktopKeyboardSettings();
 }

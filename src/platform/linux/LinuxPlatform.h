@@ -20,6 +20,7 @@ public:
     std::uint16_t systemLanguageId() override;
     QString languageName(std::uint16_t id) override;
     std::vector<FontFamily> fontFamilies() override;
+    QString matchingFamily(const QString& name) override;
     QStringList keyboardSettingsCommand() override;
     bool startProgram(const QStringList& argv) override;
     bool openMail(const QString& address) override;

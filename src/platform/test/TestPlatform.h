@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -22,6 +23,7 @@ public:
     std::uint16_t systemLanguage = 0x0409;
     QString displayLanguage = QStringLiteral("en_US");  // language of ICU's names
     std::vector<FontFamily> fonts;
+    QHash<QString, QString> matches;  // what matchingFamily answers; none by default
     QStringList settingsCommand;
     bool programsStart = true;  // what startProgram and openMail report
 
@@ -35,6 +37,7 @@ public:
     std::uint16_t systemLanguageId() override { return systemLanguage; }
     QString languageName(std::uint16_t id) override;
     std::vector<FontFamily> fontFamilies() override { return fonts; }
+    QString matchingFamily(const QString& name) override { return matches.value(name); }
     QStringList keyboardSettingsCommand() override { return settingsCommand; }
     bool startProgram(const QStringList& argv) override;
     bool openMail(const QString& address) override;

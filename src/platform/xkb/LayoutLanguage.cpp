@@ -1,50 +1,24 @@
 #include "platform/xkb/LayoutLanguage.h"
 
 #include <unicode/uloc.h>
-#include <xkbcommon/xkbregistry.h>
 
-#include <memory>
+#include <QStandardPaths>
+
+#include "platform/xkb/LayoutRegistry.h"
 
 namespace glifora {
 namespace {
 
-struct RegistryDeleter {
-    void operator()(rxkb_context* c) const { rxkb_context_unref(c); }
-};
-
-// The registry is parsed once per run; it is a few hundred kilobytes of XML.
-rxkb_context* registry() {
-    static std::unique_ptr<rxkb_context, RegistryDeleter> ctx = [] {
-        rxkb_context* c = rxkb_context_new(static_cast<rxkb_context_flags>(
-            RXKB_CONTEXT_NO_DEFAULT_INCLUDES | RXKB_CONTEXT_LOAD_EXOTIC_RULES));
-        if (c && (!rxkb_context_include_path_append(c, GLIFORA_XKB_ROOT) ||
-                  !rxkb_context_parse(c, "evdev"))) {
-            rxkb_context_unref(c);
-            c = nullptr;
-        }
-        return std::unique_ptr<rxkb_context, RegistryDeleter>(c);
+// The registry's entries, read once per run, from the cache when it holds them.
+const std::vector<RegistryEntry>& registry() {
+    static const std::vector<RegistryEntry> entries = [] {
+        const QString cacheHome =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        return registryEntries(
+            QStringLiteral(GLIFORA_XKB_ROOT),
+            cacheHome.isEmpty() ? QString() : cacheHome + QStringLiteral("/Glifora"));
     }();
-    return ctx.get();
-}
-
-struct Codes {
-    QString language;  // first ISO 639 code, as the registry writes it
-    QString country;   // the one ISO 3166 code, or empty when not exactly one
-};
-
-Codes codesOf(rxkb_layout* l) {
-    Codes codes;
-    if (rxkb_iso639_code* c = rxkb_layout_get_iso639_first(l))
-        codes.language = QString::fromUtf8(rxkb_iso639_code_get_code(c));
-    int countries = 0;
-    for (rxkb_iso3166_code* c = rxkb_layout_get_iso3166_first(l); c;
-         c = rxkb_iso3166_code_next(c)) {
-        if (++countries == 1)
-            codes.country = QString::fromUtf8(rxkb_iso3166_code_get_code(c));
-    }
-    if (countries != 1)
-        codes.country.clear();
-    return codes;
+    return entries;
 }
 
 std::uint16_t lcidOf(const QString& language, const QString& country) {
@@ -70,38 +44,29 @@ std::uint16_t layoutLanguageId(const QString& layout, const QString& variant) {
     // Latin American lists 21 countries; Windows gives its layout Mexico's id.
     if (layout == QLatin1String("latam"))
         return 0x080A;
-    rxkb_context* ctx = registry();
-    if (!ctx)
-        return 0;
-    Codes base, exact;
-    bool foundVariant = false;
-    for (rxkb_layout* l = rxkb_layout_first(ctx); l; l = rxkb_layout_next(l)) {
-        if (layout != QString::fromUtf8(rxkb_layout_get_name(l)))
+    const RegistryEntry* base = nullptr;
+    const RegistryEntry* exact = nullptr;
+    for (const RegistryEntry& e : registry()) {
+        if (e.layout != layout)
             continue;
-        const char* v = rxkb_layout_get_variant(l);
-        const QString name = v ? QString::fromUtf8(v) : QString();
-        if (name.isEmpty())
-            base = codesOf(l);
-        else if (name == variant) {
-            exact = codesOf(l);
-            foundVariant = true;
-        }
+        if (e.variant.isEmpty())
+            base = &e;
+        else if (e.variant == variant)
+            exact = &e;
     }
     // A variant that names no language of its own speaks its layout's.
-    const Codes& codes = foundVariant && !exact.language.isEmpty() ? exact : base;
-    return lcidOf(codes.language, codes.country);
+    const RegistryEntry* codes = exact && !exact->language.isEmpty() ? exact : base;
+    return codes ? lcidOf(codes->language, codes->country) : 0;
 }
 
 bool layoutOfDescription(const QString& description, QString* layout, QString* variant) {
-    rxkb_context* ctx = registry();
-    if (!ctx || description.isEmpty())
+    if (description.isEmpty())
         return false;
-    for (rxkb_layout* l = rxkb_layout_first(ctx); l; l = rxkb_layout_next(l)) {
-        if (description != QString::fromUtf8(rxkb_layout_get_description(l)))
+    for (const RegistryEntry& e : registry()) {
+        if (e.description != description)
             continue;
-        *layout = QString::fromUtf8(rxkb_layout_get_name(l));
-        const char* v = rxkb_layout_get_variant(l);
-        *variant = v ? QString::fromUtf8(v) : QString();
+        *layout = e.layout;
+        *variant = e.variant;
         return true;
     }
     return false;

@@ -1,0 +1,152 @@
+#include "platform/xkb/LayoutRegistry.h"
+
+#include <sys/stat.h>
+#include <xkbcommon/xkbregistry.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace glifora {
+namespace {
+
+const QByteArray Magic = "glifora-layout-registry 1";
+const QLatin1Char Tab('\t');
+
+// The files rxkb_context_parse(ctx, "evdev") reads with exotic rules.
+QStringList registryFiles(const QString& xkbRoot) {
+    return {xkbRoot + QStringLiteral("/rules/evdev.xml"),
+            xkbRoot + QStringLiteral("/rules/evdev.extras.xml")};
+}
+
+// One line per registry file: path, size, modification time in
+// nanoseconds and inode, or "missing".
+QByteArray fileStamp(const QString& path) {
+    struct stat st {};
+    const QByteArray local = QFile::encodeName(path);
+    if (::stat(local.constData(), &st) != 0)
+        return "file " + path.toUtf8() + "\tmissing";
+    const long long mtime =
+        static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return "file " + path.toUtf8() + '\t' + QByteArray::number(static_cast<qint64>(st.st_size)) +
+           '\t' + QByteArray::number(mtime) + '\t' +
+           QByteArray::number(static_cast<qulonglong>(st.st_ino));
+}
+
+QByteArray stampOf(const QString& xkbRoot) {
+    QByteArray stamp;
+    for (const QString& path : registryFiles(xkbRoot)) stamp += fileStamp(path) + '\n';
+    return stamp;
+}
+
+QString cachePath(const QString& cacheDir) {
+    return cacheDir + QStringLiteral("/layout-registry");
+}
+
+QString text(const char* s) {
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+RegistryEntry entryOf(rxkb_layout* l) {
+    RegistryEntry e;
+    e.layout = text(rxkb_layout_get_name(l));
+    e.variant = text(rxkb_layout_get_variant(l));
+    e.description = text(rxkb_layout_get_description(l));
+    if (rxkb_iso639_code* c = rxkb_layout_get_iso639_first(l))
+        e.language = text(rxkb_iso639_code_get_code(c));
+    int countries = 0;
+    for (rxkb_iso3166_code* c = rxkb_layout_get_iso3166_first(l); c;
+         c = rxkb_iso3166_code_next(c)) {
+        if (++countries == 1)
+            e.country = text(rxkb_iso3166_code_get_code(c));
+    }
+    if (countries != 1)
+        e.country.clear();
+    return e;
+}
+
+// The cached entries when the file was written from these very registry
+// files and is whole; false otherwise.
+bool readCache(const QString& path, const QByteArray& stamp, std::vector<RegistryEntry>* entries) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    const QByteArray head = Magic + '\n' + stamp;
+    if (!data.startsWith(head))
+        return false;
+    const QList<QByteArray> lines = data.mid(head.size()).split('\n');
+    // entries N, N lines, "end", and the empty piece after the last newline.
+    if (lines.size() < 3 || !lines.first().startsWith("entries ") || lines.last() != "" ||
+        lines.at(lines.size() - 2) != "end")
+        return false;
+    bool ok = false;
+    const qsizetype count = lines.first().mid(8).toLongLong(&ok);
+    if (!ok || count != lines.size() - 3)
+        return false;
+    std::vector<RegistryEntry> read;
+    read.reserve(static_cast<std::size_t>(count));
+    for (qsizetype i = 1; i <= count; ++i) {
+        const QStringList f = QString::fromUtf8(lines.at(i)).split(Tab);
+        if (f.size() != 5 || f.at(0).isEmpty())
+            return false;
+        read.push_back({f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)});
+    }
+    *entries = std::move(read);
+    return true;
+}
+
+void writeCache(const QString& cacheDir, const QByteArray& stamp,
+                const std::vector<RegistryEntry>& entries) {
+    QByteArray data = Magic + '\n' + stamp + "entries " + QByteArray::number(entries.size()) + '\n';
+    for (const RegistryEntry& e : entries) {
+        const QStringList fields{e.layout, e.variant, e.description, e.language, e.country};
+        for (const QString& f : fields) {
+            // A field the format cannot hold: no cache rather than a wrong one.
+            if (f.contains(Tab) || f.contains(QLatin1Char('\n')))
+                return;
+        }
+        data += fields.join(Tab).toUtf8() + '\n';
+    }
+    data += "end\n";
+    if (!QDir().mkpath(cacheDir))
+        return;
+    // Written aside and renamed: a reader never sees half a file.
+    QSaveFile file(cachePath(cacheDir));
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
+        file.commit();
+}
+
+}  // namespace
+
+std::vector<RegistryEntry> parseRegistry(const QString& xkbRoot) {
+    std::vector<RegistryEntry> entries;
+    rxkb_context* ctx = rxkb_context_new(static_cast<rxkb_context_flags>(
+        RXKB_CONTEXT_NO_DEFAULT_INCLUDES | RXKB_CONTEXT_LOAD_EXOTIC_RULES));
+    if (!ctx)
+        return entries;
+    const QByteArray root = QFile::encodeName(xkbRoot);
+    if (rxkb_context_include_path_append(ctx, root.constData()) &&
+        rxkb_context_parse(ctx, "evdev")) {
+        for (rxkb_layout* l = rxkb_layout_first(ctx); l; l = rxkb_layout_next(l))
+            entries.push_back(entryOf(l));
+    }
+    rxkb_context_unref(ctx);
+    return entries;
+}
+
+std::vector<RegistryEntry> registryEntries(const QString& xkbRoot, const QString& cacheDir) {
+    const QByteArray stamp = stampOf(xkbRoot);
+    std::vector<RegistryEntry> entries;
+    if (!cacheDir.isEmpty() && readCache(cachePath(cacheDir), stamp, &entries))
+        return entries;
+    entries = parseRegistry(xkbRoot);
+    // A registry that changed while it was read, or that gave nothing, is
+    // not worth keeping.
+    if (!cacheDir.isEmpty() && !entries.empty() && stampOf(xkbRoot) == stamp)
+        writeCache(cacheDir, stamp, entries);
+    return entries;
+}
+
+}  // namespace glifora
