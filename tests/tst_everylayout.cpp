@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "platform/KeyboardLayout.h"
+#include "platform/xkb/ComposeTable.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
 #include "rules/ClipboardText.h"
 #include "rules/KeyTexts.h"
 #include "rules/RowTexts.h"
+#include "rules/SequenceTexts.h"
 
 using namespace glifora;
 
@@ -37,6 +39,7 @@ struct RegistryDeleter {
 struct LayoutCounts {
     int texts = 0;       // codes with a key text
     int withoutKey = 0;  // codes no single key types
+    int sequences = 0;   // of those, codes typed by a dead-key or Compose sequence
 };
 
 const QRegularExpression typingArea(
@@ -86,6 +89,50 @@ State holding(xkb_keymap* keymap, int group, const Modifiers& m, int shiftState)
         xkb_state_update_key(st.get(), kc, XKB_KEY_DOWN);
     }
     return st;
+}
+
+// Presses one stroke (shift state in the high byte, key in the low byte)
+// with the modifier keys a user holds, then lets go of them all; the keysym
+// the key sent, NoSymbol when the keyboard lacks a modifier key of it.
+xkb_keysym_t pressStroke(xkb_state* st, const Modifiers& m, std::uint16_t stroke) {
+    std::vector<xkb_keycode_t> held;
+    if (stroke & 0x100)
+        held.push_back(m.shift);
+    if ((stroke >> 8) == 6 || (stroke >> 8) == 7)
+        held.push_back(m.altGr);
+    if (std::find(held.begin(), held.end(), 0u) != held.end())
+        return XKB_KEY_NoSymbol;
+    const xkb_keycode_t key = stroke & 0xFF;
+    for (const xkb_keycode_t kc : held) xkb_state_update_key(st, kc, XKB_KEY_DOWN);
+    xkb_state_update_key(st, key, XKB_KEY_DOWN);
+    const xkb_keysym_t sym = xkb_state_key_get_one_sym(st, key);
+    xkb_state_update_key(st, key, XKB_KEY_UP);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        xkb_state_update_key(st, *it, XKB_KEY_UP);
+    return sym;
+}
+
+// What the strokes type one after the other on a fresh keyboard through a
+// fresh compose state of the user's table: the composed text, or empty.
+QString typeStrokes(xkb_keymap* keymap, int group, const Modifiers& m,
+                    const std::vector<std::uint16_t>& strokes) {
+    State st(xkb_state_new(keymap));
+    xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(group));
+    const ComposeState compose = newComposeState(composeTable());
+    if (!compose)
+        return {};
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const xkb_keysym_t sym = pressStroke(st.get(), m, strokes[i]);
+        if (sym == XKB_KEY_NoSymbol)
+            return {};
+        xkb_compose_state_feed(compose.get(), sym);
+        const xkb_compose_status status = xkb_compose_state_get_status(compose.get());
+        if (status != (i + 1 == strokes.size() ? XKB_COMPOSE_COMPOSED : XKB_COMPOSE_COMPOSING))
+            return {};
+    }
+    char utf8[64];
+    const int n = xkb_compose_state_get_utf8(compose.get(), utf8, sizeof utf8);
+    return QString::fromUtf8(utf8, std::clamp(n, 0, static_cast<int>(sizeof utf8) - 1));
 }
 
 // The code a key types in a state, -1 for none. With Ctrl only the control
@@ -146,6 +193,16 @@ LayoutCounts checkLayout(const KeyboardLayout& layout, QStringList* faults) {
                 fault(QStringLiteral("text \"%1\" without a key").arg(text));
             if (typable[static_cast<std::size_t>(code)])
                 fault(QStringLiteral("one key types it, but it has no key"));
+            const KeySequence sequence = layout.keySequenceOfCharacter(static_cast<char16_t>(code));
+            if (sequence.empty())
+                continue;
+            ++counts.sequences;
+            const QString shown = sequenceText(sequenceStrokes(layout, code, spanish));
+            if (shown.isEmpty())
+                fault(QStringLiteral("a sequence without a text"));
+            const QString typed = typeStrokes(keymap, group, m, sequence.strokes);
+            if (typed != QString(QChar(static_cast<char16_t>(code))))
+                fault(QStringLiteral("sequence \"%1\" types \"%2\"").arg(shown, typed));
             continue;
         }
         ++counts.texts;
@@ -198,7 +255,7 @@ QList<QPair<QString, QString>> registryLayouts() {
 
 class TestEveryLayout : public QObject {
     Q_OBJECT
-    int layouts_ = 0, variants_ = 0, setups_ = 0, texts_ = 0, withoutKey_ = 0;
+    int layouts_ = 0, variants_ = 0, setups_ = 0, texts_ = 0, withoutKey_ = 0, sequences_ = 0;
     QStringList notCompiled_;
     // The setup whose key texts are longest in all, for the copy below.
     KeyboardLayout::Names longestNames_;
@@ -211,8 +268,8 @@ private Q_SLOTS:
     void cleanupTestCase() {
         qInfo(
             "%d layouts, %d variants, %d multi-layout or option setups: %d texts checked, %d "
-            "codes without a key; not compiled: %s; %lld ms",
-            layouts_, variants_, setups_, texts_, withoutKey_,
+            "codes without a key, %d of them by a sequence; not compiled: %s; %lld ms",
+            layouts_, variants_, setups_, texts_, withoutKey_, sequences_,
             qPrintable(notCompiled_.join(QLatin1Char(' '))),
             static_cast<long long>(timer_.elapsed()));
     }
@@ -279,6 +336,7 @@ private Q_SLOTS:
             longestGroup_ = group;
         }
         withoutKey_ += counts.withoutKey;
+        sequences_ += counts.sequences;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
 
