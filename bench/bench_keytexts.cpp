@@ -6,10 +6,12 @@
 #include <QString>
 #include <cstdlib>
 
+#include "platform/KeyComposer.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/linux/LiveKeyboard.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
 #include "rules/KeyTexts.h"
+#include "rules/SequenceTexts.h"
 
 using namespace glifora;
 
@@ -55,6 +57,38 @@ void BM_KeyTextsCompiledFromNames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeyTextsCompiledFromNames)->Unit(benchmark::kMicrosecond);
+
+// The key column as the main window builds it with dead-key sequences: the
+// single keys, then, for the codes without one, the sequence's text and its
+// words. The compose table is already loaded, as the key-press inspector
+// loads it before the rows are written.
+void BM_KeyColumnWithSequences(benchmark::State& state) {
+    const auto compiled = KeyboardLayout::compile(spanish());
+    if (!compiled) {
+        state.SkipWithError("cannot compile the es keymap");
+        return;
+    }
+    TextoTeclas(*compiled, 'a', true);
+    const KeyComposer composer;
+    for (auto _ : state) {
+        const auto layout = KeyboardLayout::Impl::adopt(
+            xkb_keymap_ref(KeyboardLayout::Impl::keymapOf(*compiled)), compiled->names(), 0);
+        int sequences = 0;
+        for (int code = 0; code < 256; ++code) {
+            QString text = TextoTeclas(*layout, code, true);
+            if (text.isEmpty()) {
+                const QStringList strokes = sequenceStrokes(*layout, code, true);
+                text = sequenceText(strokes);
+                QString tip = sequenceTip(strokes, true);
+                benchmark::DoNotOptimize(tip);
+                sequences += !strokes.isEmpty();
+            }
+            benchmark::DoNotOptimize(text);
+        }
+        state.counters["sequences"] = sequences;
+    }
+}
+BENCHMARK(BM_KeyColumnWithSequences)->Unit(benchmark::kMicrosecond);
 
 // Reading the X server's keymap, then the 256 texts.
 void BM_KeyTextsLiveX(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // The help balloon: the text and place of each topic in each language, and
 // how it closes.
 #include <QtTest>
+#include <climits>
 
 #include "ModalWindows.h"
 #include "app/UnidadTabla.h"
@@ -149,6 +150,14 @@ private Q_SLOTS:
             << 4 << QRect(-300, 10, 660, 460) << 150 << created << QRect(-90, 135, 400, 93);
         QTest::newRow("table keeps its created left and size")
             << 7 << QRect(900, 400, 660, 460) << 180 << created << QRect(233, 500, 268, 79);
+        // Geometry at the ends of an int: edges held there, never overflowed.
+        QTest::newRow("main window at the largest int")
+            << 4 << QRect(QPoint(INT_MAX - 10, INT_MAX - 10), QPoint(INT_MAX, INT_MAX)) << INT_MAX
+            << created << QRect(QPoint(INT_MAX - 449, INT_MAX), QPoint(INT_MAX, INT_MAX));
+        QTest::newRow("table balloon as large as an int allows")
+            << 7 << QRect(0, 0, 660, 460) << 0
+            << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX))
+            << QRect(QPoint(INT_MIN, 100), QPoint(INT_MAX, INT_MAX));
     }
     void placement() {
         QFETCH(int, topic);

@@ -1,5 +1,6 @@
 // The keyboard engine: the key that types each character, key names,
 // virtual-key codes of keys and dead-key composition, over real keymaps.
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -77,6 +78,135 @@ int typedWith(const KeyboardLayout& layout, int shiftState, xkb_keycode_t key) {
 
 const QRegularExpression typingArea(
     QStringLiteral("^(TLDE|A[EDCB]\\d\\d|BKSL|LSGT|SPCE|TAB|RTRN|BKSP|ESC|DELE)$"));
+
+// The modifier keys a person holds for a shift state: left Shift, and the
+// right Alt key as AltGr; empty with a 0 in it when the keyboard has no
+// AltGr.
+std::vector<xkb_keycode_t> modifierKeys(const KeyboardLayout& layout, int shiftState) {
+    std::vector<xkb_keycode_t> held;
+    if (shiftState & 1)
+        held.push_back(keyNamed(layout, "LFSH"));
+    if (shiftState == 6 || shiftState == 7) {
+        const xkb_keycode_t ralt = keyNamed(layout, "RALT");
+        const xkb_keysym_t* syms = nullptr;
+        const bool altGr = xkb_keymap_key_get_syms_by_level(
+                               KeyboardLayout::Impl::keymapOf(layout), ralt,
+                               static_cast<xkb_layout_index_t>(layout.group()), 0, &syms) == 1 &&
+                           syms[0] == XKB_KEY_ISO_Level3_Shift;
+        held.push_back(altGr ? ralt : 0);
+    }
+    return held;
+}
+
+// Presses one stroke (shift state in the high byte, key in the low byte)
+// with the real modifier keys, then lets go of them all; the keysym the key
+// sent, NoSymbol when the keyboard lacks a modifier key of the stroke.
+xkb_keysym_t pressStroke(const KeyboardLayout& layout, xkb_state* st, std::uint16_t stroke) {
+    std::vector<xkb_keycode_t> held = modifierKeys(layout, stroke >> 8);
+    if (std::find(held.begin(), held.end(), 0u) != held.end())
+        return XKB_KEY_NoSymbol;
+    const xkb_keycode_t key = stroke & 0xFF;
+    for (xkb_keycode_t kc : held) xkb_state_update_key(st, kc, XKB_KEY_DOWN);
+    xkb_state_update_key(st, key, XKB_KEY_DOWN);
+    const xkb_keysym_t sym = xkb_state_key_get_one_sym(st, key);
+    xkb_state_update_key(st, key, XKB_KEY_UP);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        xkb_state_update_key(st, *it, XKB_KEY_UP);
+    return sym;
+}
+
+struct ComposeStateDeleter {
+    void operator()(xkb_compose_state* s) const { xkb_compose_state_unref(s); }
+};
+
+// The compose table of the user's locale, loaded here as the key-press
+// composer loads it: LC_ALL, LC_CTYPE, LANG, and the C table when that
+// locale has none.
+xkb_compose_table* userComposeTable() {
+    static xkb_compose_table* table = [] {
+        QByteArray locale = "C";
+        for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            if (!qEnvironmentVariableIsEmpty(var)) {
+                locale = qgetenv(var);
+                break;
+            }
+        }
+        xkb_context* ctx = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+        xkb_context_set_log_level(ctx, XKB_LOG_LEVEL_CRITICAL);
+        xkb_compose_table* t = xkb_compose_table_new_from_locale(ctx, locale.constData(),
+                                                                 XKB_COMPOSE_COMPILE_NO_FLAGS);
+        if (!t)
+            t = xkb_compose_table_new_from_locale(ctx, "C", XKB_COMPOSE_COMPILE_NO_FLAGS);
+        xkb_context_unref(ctx);
+        return t;
+    }();
+    return table;
+}
+
+// What pressing the strokes one after the other types on a fresh keyboard
+// through a fresh compose state: the composed text, or empty.
+QString typeStrokes(const KeyboardLayout& layout, const std::vector<std::uint16_t>& strokes) {
+    std::unique_ptr<xkb_state, StateDeleter> st(
+        xkb_state_new(KeyboardLayout::Impl::keymapOf(layout)));
+    xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(layout.group()));
+    std::unique_ptr<xkb_compose_state, ComposeStateDeleter> compose(
+        xkb_compose_state_new(userComposeTable(), XKB_COMPOSE_STATE_NO_FLAGS));
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const xkb_keysym_t sym = pressStroke(layout, st.get(), strokes[i]);
+        if (sym == XKB_KEY_NoSymbol)
+            return {};
+        xkb_compose_state_feed(compose.get(), sym);
+        const xkb_compose_status status = xkb_compose_state_get_status(compose.get());
+        if (status != (i + 1 == strokes.size() ? XKB_COMPOSE_COMPOSED : XKB_COMPOSE_COMPOSING))
+            return {};
+    }
+    char utf8[64];
+    const int n = xkb_compose_state_get_utf8(compose.get(), utf8, sizeof utf8);
+    return QString::fromUtf8(utf8, n);
+}
+
+// Every code that a dead key and one more key of the typing area type,
+// pressed as a person does in the shift states none, Shift, AltGr and
+// Shift+AltGr, with the sequence the key column should show for it: the
+// fewest modifiers (the dead key's, then the next key's), then the lower
+// keycodes, the last key's first.
+QMap<int, std::vector<std::uint16_t>> deadKeySequences(const KeyboardLayout& layout) {
+    xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(layout);
+    std::unique_ptr<xkb_state, StateDeleter> st(xkb_state_new(keymap));
+    xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(layout.group()));
+    std::vector<std::uint16_t> deadStrokes, nextStrokes;
+    for (const int shift : {0, 1, 6, 7}) {
+        for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap);
+             kc <= std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), 255); ++kc) {
+            const auto stroke = static_cast<std::uint16_t>(shift << 8 | static_cast<int>(kc));
+            const xkb_keysym_t sym = pressStroke(layout, st.get(), stroke);
+            if (sym >= XKB_KEY_dead_grave && sym <= XKB_KEY_dead_longsolidusoverlay)
+                deadStrokes.push_back(stroke);
+            const char* name = xkb_keymap_key_get_name(keymap, kc);
+            if (sym != XKB_KEY_NoSymbol && name && typingArea.match(QLatin1String(name)).hasMatch())
+                nextStrokes.push_back(stroke);
+        }
+    }
+    const auto rank = [](std::uint16_t stroke) {
+        return QList<int>({0, 1, 6, 7}).indexOf(stroke >> 8);
+    };
+    const auto order = [&](const std::vector<std::uint16_t>& s) {
+        return std::tuple(rank(s[0]), rank(s[1]), s[1] & 0xFF, s[0] & 0xFF);
+    };
+    QMap<int, std::vector<std::uint16_t>> best;
+    for (const std::uint16_t dead : deadStrokes) {
+        for (const std::uint16_t next : nextStrokes) {
+            const QString typed = typeStrokes(layout, {dead, next});
+            if (typed.size() != 1 || typed.at(0).unicode() > 255)
+                continue;
+            const int code = typed.at(0).unicode();
+            const std::vector<std::uint16_t> sequence{dead, next};
+            if (!best.contains(code) || order(sequence) < order(best[code]))
+                best[code] = sequence;
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -305,6 +435,91 @@ private Q_SLOTS:
             QCOMPARE(ranges(without), noKey);
     }
 
+    // On the same layouts, every code without a key whose cell shows a
+    // sequence types exactly that code when its strokes are pressed on a
+    // fresh keyboard through a fresh compose state, and is the sequence of
+    // fewest modifiers; no code left empty has a dead-key sequence, and no
+    // code with a key has a sequence at all.
+    void sequenceRoundTrip_data() {
+        roundTrip_data();
+        QTest::newRow("tr") << "tr"
+                            << "" << QString();
+    }
+    void sequenceRoundTrip() {
+        QFETCH(QString, layout);
+        QFETCH(QString, variant);
+        // Codes that gain a sequence, measured with the en_US.UTF-8 compose
+        // table (the one C.UTF-8 uses).
+        const QMap<QString, int> measured{{"es", 58}, {"latam", 56}, {"fr", 45},
+                                          {"de", 46}, {"pt", 60},    {"it", 48},
+                                          {"gb", 57}, {"tr", 32},    {"us", 0}};
+        const auto l = layoutOf(layout, variant);
+        QVERIFY(l);
+        const QMap<int, std::vector<std::uint16_t>> expected = deadKeySequences(*l);
+        int gained = 0;
+        for (int code = 0; code < 256; ++code) {
+            const KeySequence sequence = l->keySequenceOfCharacter(static_cast<char16_t>(code));
+            const QByteArray what = QByteArray::number(code);
+            if (l->keyOfCharacter(static_cast<char16_t>(code)) != 0xFFFF) {
+                QVERIFY2(sequence.empty(), what.constData());
+                continue;
+            }
+            if (sequence.empty()) {
+                QVERIFY2(!expected.contains(code), what.constData());
+                continue;
+            }
+            ++gained;
+            QVERIFY2(!sequence.compose, what.constData());
+            QVERIFY2(sequence.firstSymbol.startsWith(QLatin1String("dead_")), what.constData());
+            QCOMPARE(typeStrokes(*l, sequence.strokes), QString(QChar(code)));
+            QVERIFY2(sequence.strokes == expected.value(code), what.constData());
+        }
+        qInfo("%s: %d codes gain a sequence", qPrintable(QTest::currentDataTag()), gained);
+        if (measured.contains(QTest::currentDataTag()))
+            QCOMPARE(gained, measured.value(QTest::currentDataTag()));
+    }
+
+    // With a Compose key, codes without a key or a dead-key sequence get a
+    // Compose sequence of at most three strokes that types them.
+    void composeKeySequences_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<int>("atLeast");  // codes by Compose
+        QTest::newRow("us compose:ralt") << "us"
+                                         << "compose:ralt" << 90;
+        QTest::newRow("us compose:menu") << "us"
+                                         << "compose:menu" << 90;
+        // Dead keys type most accents already.
+        QTest::newRow("es compose:menu") << "es"
+                                         << "compose:menu" << 1;
+    }
+    void composeKeySequences() {
+        QFETCH(QString, layout);
+        QFETCH(QString, options);
+        QFETCH(int, atLeast);
+        KeyboardLayout::Names names;
+        names.layout = layout;
+        names.options = options;
+        const auto l = KeyboardLayout::compile(names);
+        QVERIFY(l);
+        const QMap<int, std::vector<std::uint16_t>> deadKeys = deadKeySequences(*l);
+        int composed = 0;
+        for (int code = 0; code < 256; ++code) {
+            const KeySequence sequence = l->keySequenceOfCharacter(static_cast<char16_t>(code));
+            if (sequence.empty() || !sequence.compose)
+                continue;
+            ++composed;
+            const QByteArray what = QByteArray::number(code);
+            QVERIFY2(!deadKeys.contains(code), what.constData());
+            QCOMPARE(sequence.firstSymbol, QStringLiteral("Multi_key"));
+            QVERIFY2(sequence.strokes.size() >= 2 && sequence.strokes.size() <= 3,
+                     what.constData());
+            QCOMPARE(typeStrokes(*l, sequence.strokes), QString(QChar(code)));
+        }
+        qInfo("%s: %d codes by Compose", qPrintable(QTest::currentDataTag()), composed);
+        QVERIFY(composed >= atLeast);
+    }
+
     void keyNames_data() {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("variant");
@@ -346,7 +561,9 @@ private Q_SLOTS:
         row("pt", "", "AD12", "Acute accent");
         row("pt", "", "BKSL", "Tilde");
         row("ca", "", "AD11", "Circumflex");
-        row("vn", "us", "AB09", "belowdot");  // no table entry: the keysym's name
+        row("vn", "us", "AB09", "Dot below");
+        row("is", "", "TLDE", "Ring above");
+        row("ee", "", "TLDE", "Caron");
         row("gb", "", "SPCE", "Space");
     }
     void keyNames() {

@@ -9,6 +9,8 @@
 namespace glifora {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // The settings file is Glifora/Glifora.conf.
+    setOrganizationName(QStringLiteral("Glifora"));
     setApplicationName(QStringLiteral("Glifora"));
     setApplicationVersion(QStringLiteral(GLIFORA_VERSION));
     // The desktop entry and the theme icon installed under this name.

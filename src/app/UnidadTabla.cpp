@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "app/QtTranslations.h"
+#include "app/Settings.h"
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
 #include "keyboard/KeyboardPanel.h"
@@ -64,7 +65,10 @@ void TASCII::FormCreate() {
     if (fonts_->chooseInitial({platform_.matchingFamily(QStringLiteral("Arial")),
                                platform_.matchingFamily(QStringLiteral("sans-serif"))}))
         table_->setGridFamily(QStringLiteral("Arial"));
-    table_->writeRows(*layout_);
+    const bool sequences = Settings::deadKeySequences();
+    deadKeySequences_->setChecked(sequences);
+    table_->setSequencesShown(sequences);
+    table_->writeRows(layout_);
     keyboard_->showKeyboardType(*layout_, EsEspanol);
 }
 
@@ -111,6 +115,9 @@ void TASCII::createMenus() {
     Sloimprimibles1->setObjectName(QStringLiteral("Sloimprimibles1"));
     Todas1 = Seleccionartodo1->addAction(MainTexts::Todas1.in(true));
     Todas1->setObjectName(QStringLiteral("Todas1"));
+    deadKeySequences_ = PopupMenu2->addAction(MainTexts::DeadKeySequences.in(true));
+    deadKeySequences_->setObjectName(QStringLiteral("deadKeySequences"));
+    deadKeySequences_->setCheckable(true);
 }
 
 void TASCII::createAreas() {
@@ -136,6 +143,7 @@ void TASCII::connectHandlers() {
     connect(Copiar1, &QAction::triggered, this, &TASCII::BitBtn2Click);
     connect(Sloimprimibles1, &QAction::triggered, this, &TASCII::Sloimprimibles1Click);
     connect(Todas1, &QAction::triggered, this, &TASCII::Todas1Click);
+    connect(deadKeySequences_, &QAction::triggered, this, &TASCII::deadKeySequencesToggled);
 
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -225,6 +233,7 @@ void TASCII::applyEnglishTexts() {
     Seleccionartodo1->setTitle(T::Seleccionartodo1.in(false));
     Sloimprimibles1->setText(T::Sloimprimibles1.in(false));
     Todas1->setText(T::Todas1.in(false));
+    deadKeySequences_->setText(T::DeadKeySequences.in(false));
 
     // Screen readers hear the hints and headings in the same language.
     for (QWidget* w : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(ComboBox1),
@@ -288,6 +297,11 @@ void TASCII::Sloimprimibles1Click() {
 
 void TASCII::Todas1Click() {
     table_->selectAll();
+}
+
+void TASCII::deadKeySequencesToggled(bool shown) {
+    table_->setSequencesShown(shown);
+    Settings::setDeadKeySequences(shown);
 }
 
 // Font list: a pick that is not refused shows the family in the table, the

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void BitBtn2Click();
     void Sloimprimibles1Click();
     void Todas1Click();
+    void deadKeySequencesToggled(bool shown);
 
     void ComboBox1Click();
     void showFamily(const QString& family);
@@ -97,6 +98,7 @@ private:
     QMenu* Seleccionartodo1 = nullptr;
     QAction* Sloimprimibles1 = nullptr;
     QAction* Todas1 = nullptr;
+    QAction* deadKeySequences_ = nullptr;  // checkable: sequences in the key column
 
     Platform& platform_;
     std::shared_ptr<const KeyboardLayout> layout_;  // read once, in FormCreate

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace glifora {
 
@@ -10,7 +11,7 @@ namespace glifora {
 // turns it into words (rules/KeyTexts.h).
 struct KeyCap {
     enum class Kind {
-        None,       // the key has nothing at level 1
+        None,       // the key has no keysym in the group
         Character,  // a key that types a visible character
         Keypad,     // a key of the numeric keypad
         Named,      // any other key: Space, Return, dead keys, Shift...
@@ -21,6 +22,21 @@ struct KeyCap {
     QString text;
     // The key's keysym name ("space", "dead_acute", "KP_Enter", "Shift_L").
     QString symbol;
+};
+
+// Keys pressed one after the other that type a character: a dead key and
+// the key that follows it, or the Compose key and up to two more keys.
+struct KeySequence {
+    // Each stroke as keyOfCharacter gives a key: high byte the shift state
+    // (0, 1 Shift, 6 AltGr, 7 Shift+AltGr), low byte the X keycode. Empty
+    // when there is no sequence.
+    std::vector<std::uint16_t> strokes;
+    // Whether the first stroke is the Compose key rather than a dead key.
+    bool compose = false;
+    // The keysym name the first stroke sends ("dead_circumflex", "Multi_key").
+    QString firstSymbol;
+
+    bool empty() const { return strokes.empty(); }
 };
 
 // A keyboard layout as XKB knows it: the compiled keymap, the group that is
@@ -68,7 +84,16 @@ public:
     // the shift state (1 Shift, 2 Ctrl, 4 Alt, 6 AltGr, 7 Shift+AltGr);
     // 0xFFFF when no single keystroke types it.
     std::uint16_t keyOfCharacter(char16_t c) const;
-    // What the key with this X keycode shows at level 1 in the active group.
+    // For a code that no single key types: a dead key and one more key that
+    // type it through the user's compose table (the key-press composer's),
+    // or else, on a layout with a Compose key, its Compose sequence of at
+    // most three strokes. When several do, the fewest modifiers win (none,
+    // Shift, AltGr, Shift+AltGr; the first stroke's, then the next's), then
+    // the lower keycodes, the last stroke's first. Empty for codes above
+    // 255, for codes a single key types and for codes no sequence types.
+    KeySequence keySequenceOfCharacter(char16_t c) const;
+    // What the key with this X keycode shows in the active group: its level
+    // 1, or its first level with a keysym when level 1 is empty.
     KeyCap keyCap(std::uint8_t key) const;
 
     // Keyboard type code (4 enhanced, 7 Japanese; 0 without a keymap) and

@@ -1,7 +1,5 @@
 #include "rules/KeyTexts.h"
 
-#include <array>
-
 #include "rules/BilingualText.h"
 #include "rules/InterfaceLanguage.h"
 
@@ -16,8 +14,8 @@ struct NamedKey {
     BilingualText name;
 };
 
-// Named keys and the usual dead keys; other keys go by their keysym.
-constexpr std::array<NamedKey, 13> kNamedKeys{{
+// Named keys and dead keys; other keys go by their keysym.
+constexpr NamedKey kNamedKeys[] = {
     {u"space", {u"Espacio", u"Space"}},
     {u"Return", {u"Intro", u"Enter"}},
     {u"Tab", {u"Tab", u"Tab"}},
@@ -25,13 +23,51 @@ constexpr std::array<NamedKey, 13> kNamedKeys{{
     {u"BackSpace", {u"Retroceso", u"Backspace"}},
     {u"Escape", {u"Esc", u"Esc"}},
     {u"Delete", {u"Supr", u"Delete"}},
+    {u"Multi_key", {u"Componer", u"Compose"}},
     {u"dead_grave", {u"Acento grave", u"Grave accent"}},
     {u"dead_acute", {u"Acento agudo", u"Acute accent"}},
     {u"dead_circumflex", {u"Circunflejo", u"Circumflex"}},
     {u"dead_diaeresis", {u"Diéresis", u"Diaeresis"}},
     {u"dead_tilde", {u"Tilde", u"Tilde"}},
     {u"dead_cedilla", {u"Cedilla", u"Cedilla"}},
-}};
+    {u"dead_macron", {u"Macrón", u"Macron"}},
+    {u"dead_breve", {u"Breve", u"Breve"}},
+    {u"dead_abovedot", {u"Punto superior", u"Dot above"}},
+    {u"dead_abovering", {u"Anillo", u"Ring above"}},
+    {u"dead_doubleacute", {u"Doble acento agudo", u"Double acute accent"}},
+    {u"dead_caron", {u"Carón", u"Caron"}},
+    {u"dead_ogonek", {u"Ogonek", u"Ogonek"}},
+    {u"dead_iota", {u"Iota", u"Iota"}},
+    {u"dead_voiced_sound", {u"Dakuten", u"Voiced sound mark"}},
+    {u"dead_semivoiced_sound", {u"Handakuten", u"Semi-voiced sound mark"}},
+    {u"dead_belowdot", {u"Punto inferior", u"Dot below"}},
+    {u"dead_hook", {u"Gancho", u"Hook"}},
+    {u"dead_horn", {u"Cuerno", u"Horn"}},
+    {u"dead_stroke", {u"Barra", u"Stroke"}},
+    {u"dead_abovecomma", {u"Coma superior", u"Comma above"}},
+    {u"dead_psili", {u"Coma superior", u"Comma above"}},
+    {u"dead_abovereversedcomma", {u"Coma invertida superior", u"Reversed comma above"}},
+    {u"dead_dasia", {u"Coma invertida superior", u"Reversed comma above"}},
+    {u"dead_doublegrave", {u"Doble acento grave", u"Double grave accent"}},
+    {u"dead_belowring", {u"Anillo inferior", u"Ring below"}},
+    {u"dead_belowmacron", {u"Macrón inferior", u"Macron below"}},
+    {u"dead_belowcircumflex", {u"Circunflejo inferior", u"Circumflex below"}},
+    {u"dead_belowtilde", {u"Tilde inferior", u"Tilde below"}},
+    {u"dead_belowbreve", {u"Breve inferior", u"Breve below"}},
+    {u"dead_belowdiaeresis", {u"Diéresis inferior", u"Diaeresis below"}},
+    {u"dead_invertedbreve", {u"Breve invertida", u"Inverted breve"}},
+    {u"dead_belowcomma", {u"Coma inferior", u"Comma below"}},
+    {u"dead_currency", {u"Moneda", u"Currency"}},
+    {u"dead_greek", {u"Griego", u"Greek"}},
+    {u"dead_lowline", {u"Subrayado", u"Low line"}},
+    {u"dead_aboveverticalline", {u"Línea vertical superior", u"Vertical line above"}},
+    {u"dead_belowverticalline", {u"Línea vertical inferior", u"Vertical line below"}},
+    {u"dead_longsolidusoverlay", {u"Barra larga", u"Long solidus overlay"}},
+    {u"dead_perispomeni", {u"Perispómeni", u"Perispomeni"}},
+    {u"dead_hamza", {u"Hamza", u"Hamza"}},
+    {u"dead_small_schwa", {u"Schwa", u"Schwa"}},
+    {u"dead_capital_schwa", {u"Schwa mayúscula", u"Capital schwa"}},
+};
 
 }  // namespace
 

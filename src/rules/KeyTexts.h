@@ -17,10 +17,10 @@ QString modifierText(std::uint8_t shiftState, bool spanish);
 // the modifiers, then the name. Empty when no key types the character.
 QString keyColumnText(std::uint16_t key, const QString& keyName, bool spanish);
 
-// The name of a key cap: a character key by its character, Space, Enter and
-// the usual dead keys by name in Spanish or English, keypad keys by their
-// character, any other key by its keysym's name (a dead key without its
-// "dead_").
+// The name of a key cap: a character key by its character, Space, Enter,
+// Compose and the dead keys by name in Spanish or English, keypad keys by
+// their character, any other key by its keysym's name (a dead key outside
+// the names without its "dead_").
 QString keyCapName(const KeyCap& cap, bool spanish);
 
 // Key names belong to the keyboard, not to the interface: Spanish when the

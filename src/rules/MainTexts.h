@@ -27,6 +27,8 @@ inline constexpr BilingualText Copiar1{u"Copiar", u"Copy"};
 inline constexpr BilingualText Seleccionartodo1{u"Seleccionar", u"Select"};
 inline constexpr BilingualText Sloimprimibles1{u"Imprimibles", u"Printables"};
 inline constexpr BilingualText Todas1{u"Todo", u"All"};
+inline constexpr BilingualText DeadKeySequences{u"Secuencias de teclas muertas",
+                                                u"Dead-key sequences"};
 }  // namespace MainTexts
 
 }  // namespace glifora

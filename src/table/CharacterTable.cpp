@@ -12,7 +12,9 @@
 #include "rules/KeyTexts.h"
 #include "rules/MessageTexts.h"
 #include "rules/RowTexts.h"
+#include "rules/SequenceTexts.h"
 #include "table/StringGrid.h"
+#include "widgets/Design.h"
 
 namespace glifora {
 
@@ -22,14 +24,41 @@ void CharacterTable::writeHeader() {
     for (int c = 0; c < TStringGrid::ColCount; ++c) grid_->setCells(c, 0, headerText(c, spanish_));
 }
 
-void CharacterTable::writeRows(const KeyboardLayout& layout) {
+void CharacterTable::writeRows(std::shared_ptr<const KeyboardLayout> layout) {
+    layout_ = std::move(layout);
     for (int code = 0; code <= 255; ++code) {
         const int row = code + 1;
         grid_->setCells(0, row, altText(code));
         grid_->setCells(3, row, hexText(code));
         grid_->setCells(4, row, binaryText(code));
         grid_->setCells(5, row, octalText(code));
-        grid_->setCells(2, row, TextoTeclas(layout, code, spanish_));
+    }
+    writeKeyColumn();
+}
+
+void CharacterTable::setSequencesShown(bool shown) {
+    if (shown == sequencesShown_)
+        return;
+    sequencesShown_ = shown;
+    if (layout_)
+        writeKeyColumn();
+}
+
+void CharacterTable::writeKeyColumn() {
+    for (int code = 0; code <= 255; ++code) {
+        const int row = code + 1;
+        QString text = TextoTeclas(*layout_, code, spanish_);
+        QString tip;
+        // A sequence only where no single key types the code: the other
+        // cells stay as they are without sequences.
+        if (sequencesShown_ && text.isEmpty()) {
+            const QStringList strokes = sequenceStrokes(*layout_, code, spanish_);
+            text = sequenceText(strokes);
+            tip = sequenceTip(strokes, spanish_);
+        }
+        grid_->setCells(2, row, text);
+        grid_->setCellTip(2, row, tip);
+        grid_->setCellColor(2, row, tip.isEmpty() ? QColor() : clTeal);
     }
     // Ctrl+C is how a user knows code 3, whatever the layout says.
     grid_->setCells(2, 4, QStringLiteral("Ctrl+ C"));

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QPainter;
 class QRect;
@@ -26,7 +27,12 @@ public:
 
     void writeHeader();
     // The 256 rows, codes 0 to 255, with the keys that type them on a layout.
-    void writeRows(const KeyboardLayout& layout);
+    void writeRows(std::shared_ptr<const KeyboardLayout> layout);
+    // Whether the key column shows, for a code that no single key types, the
+    // dead-key or Compose sequence that does. Rows already written change
+    // at once.
+    void setSequencesShown(bool shown);
+    bool sequencesShown() const { return sequencesShown_; }
     // The family the grid's own texts are drawn in.
     void setGridFamily(const QString& family);
 
@@ -52,7 +58,11 @@ Q_SIGNALS:
     void statusText(const QString& text);
 
 private:
+    void writeKeyColumn();
+
     TStringGrid* grid_;
+    std::shared_ptr<const KeyboardLayout> layout_;  // of the rows written
+    bool sequencesShown_ = false;
     QString characterFamily_;
     // The character column's font, made from the grid's font of the cell
     // being painted; rebuilt when either changes, not for every cell.

@@ -19,6 +19,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     std::array<std::array<QString, TStringGrid::ColCount>, TStringGrid::RowCount> cells;
+    std::array<std::array<QString, TStringGrid::ColCount>, TStringGrid::RowCount> tips;
+    std::array<std::array<QColor, TStringGrid::ColCount>, TStringGrid::RowCount> colors;
 
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : TStringGrid::RowCount - 1;
@@ -36,6 +38,10 @@ public:
             if (index.column() == 1)
                 return spokenCharacter(index.row());
             return text.trimmed();
+        }
+        if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+            const QString& tip = tips[index.row() + 1][index.column()];
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
         }
         return {};
     }
@@ -80,7 +86,10 @@ public:
         p->fillRect(option.rect,
                     selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
         p->setFont(grid_->font());
-        p->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+        const QColor own = grid_->model_->colors[index.row() + 1][index.column()];
+        p->setPen(selected        ? pal.color(QPalette::HighlightedText)
+                  : own.isValid() ? own
+                                  : pal.color(QPalette::Text));
         const QRect textRect = option.rect.adjusted(2, 2, -2, 0);
         p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
@@ -141,6 +150,32 @@ void TStringGrid::setCells(int col, int row, const QString& text) {
     if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
         throw std::out_of_range("Grid index out of range");
     model_->cells[row][col] = text;
+    model_->changed(col, row);
+}
+
+QString TStringGrid::cellTip(int col, int row) const {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        return {};
+    return model_->tips[row][col];
+}
+
+void TStringGrid::setCellTip(int col, int row, const QString& tip) {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        throw std::out_of_range("Grid index out of range");
+    model_->tips[row][col] = tip;
+    model_->changed(col, row);
+}
+
+QColor TStringGrid::cellColor(int col, int row) const {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        return {};
+    return model_->colors[row][col];
+}
+
+void TStringGrid::setCellColor(int col, int row, const QColor& color) {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        throw std::out_of_range("Grid index out of range");
+    model_->colors[row][col] = color;
     model_->changed(col, row);
 }
 

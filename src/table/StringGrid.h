@@ -33,6 +33,14 @@ public:
 
     QString Cells(int col, int row) const;
     void setCells(int col, int row, const QString& text);
+    // A cell's tool tip, which screen readers also read as its description;
+    // empty for none.
+    QString cellTip(int col, int row) const;
+    void setCellTip(int col, int row, const QString& tip);
+    // Colour of a cell's text when it is not selected; an invalid colour
+    // gives the grid's own. Selected cells keep the highlight's text colour.
+    QColor cellColor(int col, int row) const;
+    void setCellColor(int col, int row, const QColor& color);
 
     int Col() const { return current_.x(); }
     int Row() const { return current_.y(); }

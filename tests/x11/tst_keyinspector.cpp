@@ -27,6 +27,8 @@ namespace {
 
 // Evdev keycodes of the keys typed here.
 constexpr unsigned kB = 56;
+constexpr unsigned kLeftShift = 50;
+constexpr unsigned kAltGr = 108;  // the right Alt key
 
 const QString kPrefix = QStringLiteral("Virtual key code: [Hex] ");
 
@@ -138,6 +140,51 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->Row(), row);
         QCOMPARE(grid->Col(), 1);
         QCOMPARE(grid->Selection(), (TGridRect{1, row, 1, row}));
+    }
+
+    // Every dead-key sequence the key column shows, typed as a person types
+    // it, selects the cell of its code.
+    void sequencesSelectTheirCode_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("es") << "es";
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("de") << "de";
+    }
+    void sequencesSelectTheirCode() {
+        QFETCH(QString, layout);
+        QVERIFY(test::setLayout(layout));
+        LinuxPlatform platform;
+        TASCII w(platform);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const TStringGrid* grid = w.controls().StringGrid1;
+        type(QString::number(kB));
+        QTRY_COMPARE(grid->Row(), 99);
+        const auto keyboard = platform.activeLayout();
+        int typed = 0;
+        for (int code = 0; code < 256; ++code) {
+            if (grid->cellTip(2, code + 1).isEmpty())
+                continue;
+            const KeySequence sequence =
+                keyboard->keySequenceOfCharacter(static_cast<char16_t>(code));
+            QVERIFY(!sequence.empty());
+            QStringList chords;
+            for (const std::uint16_t stroke : sequence.strokes) {
+                QStringList keys;
+                if (stroke & 0x100)
+                    keys << QString::number(kLeftShift);
+                if ((stroke >> 8) >= 6)
+                    keys << QString::number(kAltGr);
+                keys << QString::number(stroke & 0xFF);
+                chords << keys.join(QLatin1Char('+'));
+            }
+            type(chords.join(QLatin1Char(' ')));
+            QTRY_VERIFY2(grid->Row() == code + 1,
+                         qPrintable(QStringLiteral("code %1: %2").arg(code).arg(chords.join(' '))));
+            ++typed;
+        }
+        QVERIFY(typed > 40);
     }
 
     // Keys are read on the layout of the moment: a layout switched while the

@@ -15,60 +15,6 @@ namespace {
 
 constexpr std::uint16_t kNoKey = 0xFFFF;
 
-struct StateDeleter {
-    void operator()(xkb_state* s) const { xkb_state_unref(s); }
-};
-using State = std::unique_ptr<xkb_state, StateDeleter>;
-
-// Lowest keycode whose level-1 keysym in the group is sym, 0 when none. The
-// pc105 symbols bind ISO_Level3_Shift to <LVL3>, a key that no keyboard
-// has (even "us" has it): only keys a keyboard really has may count.
-xkb_keycode_t keyTyping(xkb_keymap* keymap, int group, xkb_keysym_t sym) {
-    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
-    for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap); kc <= last; ++kc) {
-        if (levelOneKeysym(keymap, kc, group) != sym)
-            continue;
-        const char* name = xkb_keymap_key_get_name(keymap, kc);
-        if (name && std::string_view(name) != "LVL3")
-            return kc;
-    }
-    return 0;
-}
-
-xkb_keycode_t firstKeyTyping(xkb_keymap* keymap, int group,
-                             std::initializer_list<xkb_keysym_t> syms) {
-    for (xkb_keysym_t sym : syms) {
-        if (const xkb_keycode_t kc = keyTyping(keymap, group, sym))
-            return kc;
-    }
-    return 0;
-}
-
-// A fresh state in the group with these keys held down; null when a key is
-// missing (0), so that shift state does not exist on this layout.
-State stateHolding(xkb_keymap* keymap, int group, std::initializer_list<xkb_keycode_t> held) {
-    State st(xkb_state_new(keymap));
-    if (!st)
-        return nullptr;
-    xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(group));
-    for (xkb_keycode_t kc : held) {
-        if (kc == 0)
-            return nullptr;
-        xkb_state_update_key(st.get(), kc, XKB_KEY_DOWN);
-    }
-    return st;
-}
-
-std::vector<xkb_keycode_t> typingAreaKeys(xkb_keymap* keymap) {
-    std::vector<xkb_keycode_t> keys;
-    const xkb_keycode_t last = std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), 255);
-    for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap); kc <= last; ++kc) {
-        if (isTypingAreaKey(xkb_keymap_key_get_name(keymap, kc)))
-            keys.push_back(kc);
-    }
-    return keys;
-}
-
 // Windows reports control characters as Ctrl with the key of a character
 // from '@' to '_' or 'a' to 'z' (Ctrl+A for 1, Shift+Ctrl+2 for NUL on a US
 // keyboard). XKB's own Ctrl rules go further (Ctrl+2 is NUL, Ctrl+Space
@@ -100,29 +46,18 @@ int controlCharacter(xkb_state* plain, xkb_state* ctrl, xkb_keycode_t kc) {
 std::array<std::uint16_t, 256> buildKeyTable(xkb_keymap* keymap, int group) {
     std::array<std::uint16_t, 256> table;
     table.fill(kNoKey);
-    const xkb_keycode_t shift = firstKeyTyping(keymap, group, {XKB_KEY_Shift_L, XKB_KEY_Shift_R});
-    const xkb_keycode_t ctrl =
-        firstKeyTyping(keymap, group, {XKB_KEY_Control_L, XKB_KEY_Control_R});
-    const xkb_keycode_t altGr = keyTyping(keymap, group, XKB_KEY_ISO_Level3_Shift);
-
-    State states[8];
-    states[0] = stateHolding(keymap, group, {});
-    states[1] = stateHolding(keymap, group, {shift});
-    states[6] = stateHolding(keymap, group, {altGr});
-    states[7] = stateHolding(keymap, group, {shift, altGr});
-    states[2] = stateHolding(keymap, group, {ctrl});
-    states[3] = stateHolding(keymap, group, {shift, ctrl});
+    const ShiftStates states(keymap, group);
 
     const std::vector<xkb_keycode_t> keys = typingAreaKeys(keymap);
     for (const int shiftState : {0, 1, 6, 7, 2, 3}) {
-        xkb_state* st = states[shiftState].get();
+        xkb_state* st = states.of(shiftState);
         if (!st)
             continue;
         const bool withCtrl = shiftState == 2 || shiftState == 3;
         for (const xkb_keycode_t kc : keys) {
             int code;
             if (withCtrl) {
-                xkb_state* plain = states[shiftState - 2].get();
+                xkb_state* plain = states.of(shiftState - 2);
                 code = plain ? controlCharacter(plain, st, kc) : -1;
             } else {
                 const std::uint32_t typed = xkb_state_key_get_utf32(st, kc);
@@ -168,7 +103,7 @@ std::uint16_t KeyboardLayout::keyOfCharacter(char16_t c) const {
 KeyCap KeyboardLayout::keyCap(std::uint8_t key) const {
     if (!d->keymap)
         return {};
-    const xkb_keysym_t sym = levelOneKeysym(d->keymap, key, d->group);
+    const xkb_keysym_t sym = capKeysym(d->keymap, key, d->group);
     if (sym == XKB_KEY_NoSymbol)
         return {};
     char name[64];

@@ -24,6 +24,11 @@ struct KeyboardLayout::Impl {
     mutable std::once_flag keysBuilt;
     mutable std::array<std::uint16_t, 256> keys{};
 
+    // Sequences of codes 0 to 255 that no single key types, found on first
+    // use (after the key table).
+    mutable std::once_flag sequencesFound;
+    mutable std::array<KeySequence, 256> sequences;
+
     // Language ids of the layout with and without its variant, found on
     // first use: the keyboard registry is slow to search.
     mutable std::once_flag languagesKnown;

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace glifora {
+
+// The user's choices kept between runs, in the desktop's usual settings
+// place: Glifora/Glifora.conf in the user's configuration folder.
+namespace Settings {
+
+// Whether the key column shows dead-key sequences; on until the user
+// turns it off.
+bool deadKeySequences();
+void setDeadKeySequences(bool shown);
+
+}  // namespace Settings
+
+}  // namespace glifora

@@ -1,0 +1,72 @@
+#include "rules/SequenceTexts.h"
+
+#include "rules/BilingualText.h"
+#include "rules/KeyTexts.h"
+
+namespace glifora {
+namespace {
+
+struct DeadKeyMark {
+    const char16_t* symbol;
+    const char16_t* mark;
+};
+
+// The marks printed on the key caps of dead keys.
+constexpr DeadKeyMark kMarks[] = {
+    {u"dead_acute", u"´"},     {u"dead_grave", u"`"},       {u"dead_circumflex", u"^"},
+    {u"dead_diaeresis", u"¨"}, {u"dead_tilde", u"~"},       {u"dead_cedilla", u"¸"},
+    {u"dead_ogonek", u"˛"},    {u"dead_caron", u"ˇ"},       {u"dead_breve", u"˘"},
+    {u"dead_abovering", u"°"}, {u"dead_doubleacute", u"˝"}, {u"dead_abovedot", u"˙"},
+    {u"dead_macron", u"¯"},
+};
+
+constexpr BilingualText kPress{u"Pulse ", u"Press "};
+constexpr BilingualText kThen{u" y después ", u", then "};
+
+}  // namespace
+
+QString deadKeyMark(const QString& symbol) {
+    for (const DeadKeyMark& m : kMarks) {
+        if (symbol == QStringView(m.symbol))
+            return QString::fromUtf16(m.mark);
+    }
+    return {};
+}
+
+QString sequenceKeyName(const KeyCap& cap, bool spanish) {
+    if (cap.kind == KeyCap::Kind::Named) {
+        const QString mark = deadKeyMark(cap.symbol);
+        if (!mark.isEmpty())
+            return mark;
+    }
+    return keyCapName(cap, spanish);
+}
+
+QStringList sequenceStrokes(const KeyboardLayout& layout, int code, bool spanish) {
+    if (code < 0 || code > 255)
+        return {};
+    const KeySequence sequence = layout.keySequenceOfCharacter(static_cast<char16_t>(code));
+    QStringList strokes;
+    const bool keyNames = keyNamesSpanish(layout);
+    for (const std::uint16_t key : sequence.strokes) {
+        const QString name =
+            sequenceKeyName(layout.keyCap(static_cast<std::uint8_t>(key & 0xFF)), keyNames);
+        strokes << keyColumnText(key, name, spanish);
+    }
+    return strokes;
+}
+
+QString sequenceText(const QStringList& strokes) {
+    return strokes.join(QStringLiteral(", "));
+}
+
+QString sequenceTip(const QStringList& strokes, bool spanish) {
+    if (strokes.isEmpty())
+        return {};
+    QString tip = kPress.in(spanish) + strokes.first();
+    for (qsizetype i = 1; i < strokes.size(); ++i)
+        tip += (i + 1 == strokes.size() ? kThen.in(spanish) : QStringLiteral(", ")) + strokes[i];
+    return tip;
+}
+
+}  // namespace glifora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/KeyboardLayout.h"
+
+namespace glifora {
+
+// The spacing mark a dead key stands for, as its key cap prints it ("´" for
+// dead_acute, "°" for dead_abovering); empty for dead keys without one and
+// for other keysyms.
+QString deadKeyMark(const QString& symbol);
+
+// The name of a key within a sequence: a dead key by its mark, any other
+// key (and a dead key without a mark) as the key column names it.
+QString sequenceKeyName(const KeyCap& cap, bool spanish);
+
+// The strokes of a code's sequence on a layout, each written as the key
+// column writes a key (modifiers in the interface language, then the key's
+// name); empty when the code has no sequence.
+QStringList sequenceStrokes(const KeyboardLayout& layout, int code, bool spanish);
+
+// The key column's text of a sequence: "´, Mayús+ A".
+QString sequenceText(const QStringList& strokes);
+
+// The same in words, for tool tips and screen readers: "Pulse ´ y después A"
+// / "Press ´, then A".
+QString sequenceTip(const QStringList& strokes, bool spanish);
+
+}  // namespace glifora
