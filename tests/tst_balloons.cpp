@@ -1,6 +1,7 @@
 // The help balloon: the text and place of each topic in each language, and
 // how it closes.
 #include <QtTest>
+#include <climits>
 
 #include "ModalWindows.h"
 #include "app/UnidadTabla.h"
@@ -17,6 +18,8 @@ struct Balloon {
     QString text;
     QRect frame;
     bool modal = false;
+    int textNeeds = 0;  // the height the text needs at its width
+    int textRoom = 0;   // the height it has
 };
 
 // Runs open(); reads and closes the balloon it shows.
@@ -26,6 +29,9 @@ Balloon readBalloon(const std::function<void()>& open) {
         g.text = b->controls().Label1->text();
         g.frame = b->frameGeometry();
         g.modal = b->isModal();
+        const QLabel* text = b->controls().Label1;
+        g.textNeeds = text->heightForWidth(text->width());
+        g.textRoom = text->height();
         b->close();
     });
     open();
@@ -117,7 +123,12 @@ private Q_SLOTS:
         QVERIFY(g.modal);
         QCOMPARE(g.text, text);
         const int x = left ? main.left() + main.width() - left : 233;
-        QCOMPARE(g.frame, QRect(QPoint(x, main.top() + below), size));
+        QCOMPARE(g.frame.topLeft(), QPoint(x, main.top() + below));
+        QCOMPARE(g.frame.width(), size.width());
+        // The text fits; a text longer than the placed size grows the balloon
+        // downwards by what it lacks (the close strip and border take 20).
+        QVERIFY(g.textNeeds <= g.textRoom);
+        QCOMPARE(g.frame.height(), std::max(size.height(), g.textNeeds + 20));
         // Closed and destroyed: nothing of it is left under the main window.
         QCOMPARE(w.findChildren<TForm2*>().size(), 0);
     }
@@ -139,6 +150,14 @@ private Q_SLOTS:
             << 4 << QRect(-300, 10, 660, 460) << 150 << created << QRect(-90, 135, 400, 93);
         QTest::newRow("table keeps its created left and size")
             << 7 << QRect(900, 400, 660, 460) << 180 << created << QRect(233, 500, 268, 79);
+        // Geometry at the ends of an int: edges held there, never overflowed.
+        QTest::newRow("main window at the largest int")
+            << 4 << QRect(QPoint(INT_MAX - 10, INT_MAX - 10), QPoint(INT_MAX, INT_MAX)) << INT_MAX
+            << created << QRect(QPoint(INT_MAX - 449, INT_MAX), QPoint(INT_MAX, INT_MAX));
+        QTest::newRow("table balloon as large as an int allows")
+            << 7 << QRect(0, 0, 660, 460) << 0
+            << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX))
+            << QRect(QPoint(INT_MIN, 100), QPoint(INT_MAX, INT_MAX));
     }
     void placement() {
         QFETCH(int, topic);

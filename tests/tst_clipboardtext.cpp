@@ -1,5 +1,6 @@
 // The clipboard text of a table selection and when copying asks first.
 #include <QtTest>
+#include <climits>
 
 #include "rules/ClipboardText.h"
 #include "rules/RowTexts.h"
@@ -118,6 +119,32 @@ private Q_SLOTS:
         QCOMPARE(lines[255], QStringLiteral(" 0255\tÿ\tAltGr+ Shift+ 5\tFF\t1111 1111\t377\t"));
         for (int i = 1; i <= 255; ++i)
             QVERIFY2(lines[i].count(QLatin1Char('\t')) >= 6, qPrintable(QString::number(i)));
+    }
+
+    // A range reaching past the table, to the ends of an int, copies the
+    // table's cells it covers and nothing else: no row past code 255, no
+    // column past 5, never a NUL.
+    void rangeBeyondTheTable_data() {
+        QTest::addColumn<TGridRect>("range");
+        QTest::addColumn<TGridRect>("within");
+        QTest::newRow("every int")
+            << TGridRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX} << TGridRect{0, 1, 5, 256};
+        QTest::newRow("every int, reversed")
+            << TGridRect{INT_MAX, INT_MAX, INT_MIN, INT_MIN} << TGridRect{0, 1, 5, 256};
+        QTest::newRow("rows past the last")
+            << TGridRect{1, 250, 1, 70000} << TGridRect{1, 250, 1, 256};
+        QTest::newRow("columns past the last")
+            << TGridRect{3, 40, 9, 41} << TGridRect{3, 40, 5, 41};
+    }
+    void rangeBeyondTheTable() {
+        QFETCH(TGridRect, range);
+        QFETCH(TGridRect, within);
+        const QString text = copy(range);
+        QCOMPARE(text, copy(within));
+        QVERIFY(!text.contains(QChar(0)));
+    }
+    void rangeWhollyBelowTheTableCopiesNothing() {
+        QCOMPARE(copy(TGridRect{0, 300, 5, INT_MAX}), QString());
     }
 
     void printables() {

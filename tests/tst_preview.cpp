@@ -1,5 +1,6 @@
 // The preview window: where it opens, what it shows, and that closing only hides it.
 #include <QtTest>
+#include <climits>
 
 #include "rules/PreviewPlacement.h"
 #include "windows/UnidadLetra.h"
@@ -31,6 +32,30 @@ private Q_SLOTS:
         QFETCH(QPoint, pointer);
         QFETCH(QPoint, topLeft);
         QCOMPARE(previewPosition(pointer, QSize(1920, 1080), QSize(175, 160)), topLeft);
+    }
+
+    // Sizes no screen has, and pointers at the ends of an int: the position
+    // is held to an int, never overflowed.
+    void placementOfAnyGeometry_data() {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("pointer at the largest int") << QPoint(INT_MAX, INT_MAX) << QSize(1920, 1080)
+                                                    << QSize(175, 160) << QPoint(1745, 920);
+        QTest::newRow("window far larger than the screen")
+            << QPoint(0, 0) << QSize(INT_MIN, INT_MIN) << QSize(INT_MAX, INT_MAX)
+            << QPoint(INT_MIN, INT_MIN);
+        QTest::newRow("pointer at the smallest int")
+            << QPoint(INT_MIN, INT_MIN) << QSize(INT_MAX, INT_MAX) << QSize(INT_MIN, INT_MIN)
+            << QPoint(INT_MIN + 100, INT_MIN);
+    }
+    void placementOfAnyGeometry() {
+        QFETCH(QPoint, pointer);
+        QFETCH(QSize, screen);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(previewPosition(pointer, screen, outer), topLeft);
     }
 
     void caption_data() {

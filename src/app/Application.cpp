@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/DisplayCheck.h"
+#include "widgets/Pictures.h"
 
 namespace glifora {
 
@@ -12,6 +13,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Glifora"));
     setApplicationName(QStringLiteral("Glifora"));
     setApplicationVersion(QStringLiteral(GLIFORA_VERSION));
+    // The desktop entry and the theme icon installed under this name.
+    setDesktopFileName(QStringLiteral("org.glifora.Glifora"));
+    setWindowIcon(programIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* e) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "app/QtTranslations.h"
 #include "app/Settings.h"
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
@@ -50,6 +51,7 @@ void TASCII::FormCreate() {
 
     layout_ = platform_.activeLayout();
     EsEspanol = isSpanishLanguage(layout_->languageId());
+    speakQtIn(EsEspanol);
     table_->setSpanish(EsEspanol);
     balloons_->setSpanish(EsEspanol);
     if (!EsEspanol)
@@ -74,7 +76,7 @@ void TASCII::FormCreate() {
 }
 
 void TASCII::applyDesign() {
-    setWindowIcon(appIcon());
+    setWindowIcon(programIcon());
     setFixedSize(651, 430);
 
     StringGrid1->setFont(designFont(13));

@@ -11,7 +11,7 @@ namespace glifora {
 // turns it into words (rules/KeyTexts.h).
 struct KeyCap {
     enum class Kind {
-        None,       // the key has nothing at level 1
+        None,       // the key has no keysym in the group
         Character,  // a key that types a visible character
         Keypad,     // a key of the numeric keypad
         Named,      // any other key: Space, Return, dead keys, Shift...
@@ -92,7 +92,8 @@ public:
     // the lower keycodes, the last stroke's first. Empty for codes above
     // 255, for codes a single key types and for codes no sequence types.
     KeySequence keySequenceOfCharacter(char16_t c) const;
-    // What the key with this X keycode shows at level 1 in the active group.
+    // What the key with this X keycode shows in the active group: its level
+    // 1, or its first level with a keysym when level 1 is empty.
     KeyCap keyCap(std::uint8_t key) const;
 
     // Keyboard type code (4 enhanced, 7 Japanese; 0 without a keymap) and

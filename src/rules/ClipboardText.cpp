@@ -10,6 +10,8 @@ namespace {
 constexpr int kCharacterColumn = 1;
 constexpr int kKeyColumn = 2;
 constexpr int kLastControlRow = 32;  // code 31
+constexpr int kLastColumn = 5;
+constexpr int kLastRow = 256;  // code 255
 
 TGridRect normalized(TGridRect r) {
     if (r.Left > r.Right)
@@ -27,7 +29,13 @@ bool copyNeedsConsent(const TGridRect& range) {
 }
 
 QString clipboardText(TGridRect range, const CellText& cell) {
-    const TGridRect r = normalized(range);
+    TGridRect r = normalized(range);
+    // Only the table's cells are copied, whatever the range says: a row past
+    // the last would be no character, and a range to the end of an int
+    // would never end.
+    r.Left = std::max(r.Left, 0);
+    r.Right = std::min(r.Right, kLastColumn);
+    r.Bottom = std::min(r.Bottom, kLastRow);
     QString text;
     int first = r.Top;
     if (first <= 1) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/BilingualText.h"
+#include "rules/SaturatedInt.h"
 
 namespace glifora {
 
@@ -73,16 +74,23 @@ QString helpText(HelpTopic t, bool spanish) {
 
 QRect balloonPlacement(HelpTopic t, const QRect& main, int fontListWidth, const QRect& created) {
     const Topic& v = topic(t);
-    QRect balloon = created;
-    balloon.moveTop(main.top() + v.top);
-    if (t == HelpTopic::Table)
-        return balloon;
-    // Left, then width, then height, each from the values at hand: the
+    // Edges are taken in 64 bits from the corners, never through QRect's own
+    // int sums, so that no geometry overflows; the result is held to ints.
+    const qint64 createdHeight = qint64(created.bottom()) - created.top() + 1;
+    const qint64 top = qint64(main.top()) + v.top;
+    qint64 left = created.left();
+    qint64 width = qint64(created.right()) - created.left() + 1;
+    qint64 height = createdHeight;
+    // The table's balloon moves only down to its place. Any other takes its
+    // left, then width, then height, each from the values at hand: the
     // height halves the created one with the fraction dropped.
-    balloon.moveLeft(main.left() + main.width() - v.left);
-    balloon.setWidth(fontListWidth + v.width);
-    balloon.setHeight(created.height() / 2 + v.height);
-    return balloon;
+    if (t != HelpTopic::Table) {
+        left = qint64(main.right()) + 1 - v.left;
+        width = qint64(fontListWidth) + v.width;
+        height = createdHeight / 2 + v.height;
+    }
+    return QRect(QPoint(saturatedInt(left), saturatedInt(top)),
+                 QPoint(saturatedInt(left + width - 1), saturatedInt(top + height - 1)));
 }
 
 }  // namespace glifora

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include "rules/SaturatedInt.h"
+
 namespace glifora {
 
 // Where the preview window opens, as the top-left corner of its outer frame:
@@ -10,13 +12,11 @@ namespace glifora {
 // primary screen's right or bottom edge when it would come within 100 or 50
 // pixels of it. The bounds are strict.
 constexpr QPoint previewPosition(QPoint pointer, QSize screen, QSize outer) {
-    const int top = pointer.y() < screen.height() - outer.height() - 50
-                        ? pointer.y() - 5
-                        : screen.height() - outer.height();
-    const int left = pointer.x() < screen.width() - outer.width() - 100
-                         ? pointer.x() + 100
-                         : screen.width() - outer.width();
-    return {left, top};
+    const qint64 bottom = qint64(screen.height()) - outer.height();
+    const qint64 right = qint64(screen.width()) - outer.width();
+    const qint64 top = pointer.y() < bottom - 50 ? qint64(pointer.y()) - 5 : bottom;
+    const qint64 left = pointer.x() < right - 100 ? qint64(pointer.x()) + 100 : right;
+    return {saturatedInt(left), saturatedInt(top)};
 }
 
 // The panel's caption for a code: its one character, the ampersand doubled

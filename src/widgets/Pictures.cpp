@@ -42,6 +42,10 @@ QIcon appIcon() {
     return QIcon(pm);
 }
 
+QIcon programIcon() {
+    return QIcon::fromTheme(QStringLiteral("org.glifora.Glifora"), appIcon());
+}
+
 QIcon copyGlyph() {
     QPixmap pm = blank(16);
     {

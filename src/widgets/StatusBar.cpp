@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
+
+#include "rules/StatusText.h"
 
 namespace glifora {
 
@@ -16,10 +19,8 @@ void TStatusBar::setSimpleText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
-    // Screen readers hear the whole text, the tab read as a pause.
-    QString spoken = text;
-    spoken.replace(QLatin1Char('\t'), QLatin1String(", "));
-    setAccessibleName(spoken.trimmed());
+    // Screen readers hear the whole text.
+    setAccessibleName(spokenStatus(text));
     QAccessibleEvent ev(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&ev);
     update();
@@ -31,15 +32,33 @@ void TStatusBar::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     const QRect r = rect().adjusted(3, 0, -3, 0);
-    const qsizetype tab = text_.indexOf(QLatin1Char('\t'));
-    const QString left = tab < 0 ? text_ : text_.left(tab);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, left);
-    if (tab >= 0) {
-        // Everything after the first tab is one centred part, further tabs as spaces.
-        QString centre = text_.mid(tab + 1);
-        centre.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, centre);
+    const StatusParts parts = statusParts(text_);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts.left);
+    if (parts.centred) {
+        QRect place = centredPartRect(r, parts.left, parts.centre);
+        place.setRight(std::max(place.right(), r.right()));  // overhangs are not clipped
+        p.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts.centre);
     }
+}
+
+QRect TStatusBar::centredPartRect() const {
+    const StatusParts parts = statusParts(text_);
+    if (!parts.centred)
+        return {};
+    return centredPartRect(rect().adjusted(3, 0, -3, 0), parts.left, parts.centre);
+}
+
+// Centred in the bar; when it would meet the left part, it stands two
+// spaces right of it instead.
+QRect TStatusBar::centredPartRect(const QRect& bar, const QString& left,
+                                  const QString& centre) const {
+    const QFontMetrics fm = fontMetrics();
+    const int width = fm.horizontalAdvance(centre);
+    int x = bar.left() + (bar.width() - width) / 2;
+    const int leftEnd = bar.left() + fm.horizontalAdvance(left);
+    if (!left.isEmpty())
+        x = std::max(x, leftEnd + 2 * fm.horizontalAdvance(QLatin1Char(' ')));
+    return QRect(x, bar.top(), width, bar.height());
 }
 
 }  // namespace glifora

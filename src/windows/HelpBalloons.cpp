@@ -1,6 +1,7 @@
 #include "windows/HelpBalloons.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 
 #include "windows/UnidadAyuda.h"
@@ -17,6 +18,13 @@ void HelpBalloons::show(HelpTopic topic) {
                                          balloon->frameGeometry());
     balloon->move(place.topLeft());  // a frameless window's frame is its geometry
     balloon->resize(place.size());
+    // A text longer than its place grows the balloon downwards, as little as
+    // the font in use needs.
+    QLabel* text = balloon->controls().Label1;
+    balloon->layout()->activate();
+    const int missing = text->heightForWidth(text->width()) - text->height();
+    if (missing > 0)
+        balloon->resize(place.width(), place.height() + missing);
     balloon->exec();
     delete balloon;
 }

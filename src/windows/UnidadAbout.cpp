@@ -1,6 +1,7 @@
 #include "windows/UnidadAbout.h"
 
 #include <QStyle>
+#include <algorithm>
 
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
@@ -14,6 +15,13 @@ namespace {
 
 QFont aboutFont(int pixels, bool bold = false, bool underline = false) {
     return designFont(pixels, bold, underline);
+}
+
+// The design's 48 pixels hold three lines; a font that needs more lines
+// grows the description downwards, towards the name line.
+void fitDescription(QLabel* description) {
+    description->resize(description->width(),
+                        std::max(48, description->heightForWidth(description->width())));
 }
 
 }  // namespace
@@ -59,6 +67,7 @@ TForm1::TForm1(Platform& platform, QWidget* owner)
     // The design texts speak Spanish; any other layout language gets English.
     if (!isSpanishLanguage(platform_.activeLayout()->languageId()))
         speak(false);
+    fitDescription(Label2);
     for (QLabel* l :
          std::initializer_list<QLabel*>{Label12, Label1, Label7, Label8, Label3, Label4})
         l->adjustSize();
@@ -73,6 +82,7 @@ void TForm1::speak(bool spanish) {
     Label12->setText(AboutTexts::Toggle.in(spanish));
     Label8->setText(AboutTexts::Welcome.in(spanish));
     Label2->setText(AboutTexts::Description.in(spanish));
+    fitDescription(Label2);
     Label4->setToolTip(AboutTexts::MailTip.in(spanish));
     Label12->adjustSize();
     Label8->adjustSize();

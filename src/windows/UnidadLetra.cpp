@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/WindowTitle.h"
 #include "rules/PreviewPlacement.h"
 #include "widgets/Design.h"
 
@@ -62,6 +63,13 @@ TFormLetra::TFormLetra(QWidget* parent)
     Panel1->setFont(designFont(96, false, false, QStringLiteral("Arial")));
     Panel1->setCaption(QStringLiteral("A"));
     move(546, 202);
+}
+
+// The native window exists and is not mapped yet: the window manager reads
+// the emptied title when it maps it.
+void TFormLetra::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    showNoTitle(windowHandle());
 }
 
 void TFormLetra::setCharacter(int code) {

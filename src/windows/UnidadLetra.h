@@ -38,6 +38,9 @@ public:
     // Outer size, frame included; before the first showing, the frame is
     // estimated from the frame of the application's active window.
     QSize outerSize() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 
 }  // namespace glifora

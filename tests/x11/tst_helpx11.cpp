@@ -31,6 +31,7 @@ struct Balloon {
     bool opened = false;
     QString text;
     QRect frame;
+    int textNeeds = 0;  // the height the text needs at its width
 };
 
 }  // namespace
@@ -86,6 +87,8 @@ private Q_SLOTS:
                 QVERIFY(QTest::qWaitForWindowExposed(b));
                 g.text = b->controls().Label1->text();
                 g.frame = b->frameGeometry();
+                const QLabel* text = b->controls().Label1;
+                g.textNeeds = text->heightForWidth(text->width());
                 // Closed as a person would: a click on the text.
                 xClick(b->controls().Label1, QPoint(20, 20), 1);
                 QTRY_VERIFY(!b->isVisible());
@@ -114,8 +117,13 @@ private Q_SLOTS:
         QTRY_COMPARE(w.findChildren<TForm2*>().size(), 0);
         const auto t = static_cast<HelpTopic>(topic);
         QCOMPARE(g.text, helpText(t, true));
-        QCOMPARE(g.frame, balloonPlacement(t, w.frameGeometry(), w.controls().ComboBox1->width(),
-                                           QRect(233, 108, 268, 79)));
+        const QRect place = balloonPlacement(t, w.frameGeometry(), w.controls().ComboBox1->width(),
+                                             QRect(233, 108, 268, 79));
+        QCOMPARE(g.frame.topLeft(), place.topLeft());
+        QCOMPARE(g.frame.width(), place.width());
+        // A text longer than its place grows the balloon downwards by what it
+        // lacks (the close strip and border take 20).
+        QCOMPARE(g.frame.height(), std::max(place.height(), g.textNeeds + 20));
         QVERIFY(!QApplication::activePopupWidget());  // the Change button shows no menu
     }
 

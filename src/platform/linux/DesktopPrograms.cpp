@@ -77,6 +77,10 @@ bool startDetached(const QStringList& argv) {
 }
 
 bool openMailTo(const QString& address) {
+    // Qt hands a "mailto:" URL to xdg-open, and without it writes a warning
+    // on stderr: with no launcher there is no mail program to report.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return false;
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(address);

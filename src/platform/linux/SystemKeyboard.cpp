@@ -10,8 +10,10 @@ KeyboardLayout::Names systemKeyboardNames(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return names;
+    // A value holds no control character: a NUL would cut the name short
+    // where xkbcommon reads it, so a line with one is garbage.
     static const QRegularExpression line(QStringLiteral(
-        R"re(^\s*(XKBMODEL|XKBLAYOUT|XKBVARIANT|XKBOPTIONS)\s*=\s*"?([^"]*)"?\s*$)re"));
+        R"re(^\s*(XKBMODEL|XKBLAYOUT|XKBVARIANT|XKBOPTIONS)\s*=\s*"?([^"\x00-\x1f]*)"?\s*$)re"));
     while (!f.atEnd()) {
         const auto m = line.match(QString::fromUtf8(f.readLine()).trimmed());
         if (!m.hasMatch())

@@ -103,7 +103,7 @@ std::uint16_t KeyboardLayout::keyOfCharacter(char16_t c) const {
 KeyCap KeyboardLayout::keyCap(std::uint8_t key) const {
     if (!d->keymap)
         return {};
-    const xkb_keysym_t sym = levelOneKeysym(d->keymap, key, d->group);
+    const xkb_keysym_t sym = capKeysym(d->keymap, key, d->group);
     if (sym == XKB_KEY_NoSymbol)
         return {};
     char name[64];

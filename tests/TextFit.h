@@ -1,0 +1,117 @@
+#pragma once
+
+// Whether the texts of a window fit their room: each label, button and menu
+// item is measured with its own font, wrapped where it wraps, and compared
+// with the place it is drawn in. Every cut text is described in a list.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyleOption>
+#include <QToolButton>
+#include <QWidget>
+
+namespace glifora::test {
+
+inline QString describe(const QWidget* w, const QString& text, QSize needed, QSize room) {
+    return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+        .arg(w->objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// Where a label draws its text: its contents less margin and indent.
+inline QRect labelRoom(const QLabel* l) {
+    const QRect r = l->contentsRect();
+    int m = l->margin();
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    return r.adjusted(m + std::max(indent, 0), m, -m, -m);
+}
+
+// The size a label's text needs within the width of its room, measured as
+// the label measures itself: without centring, which only adds rounding.
+inline QSize labelNeeds(const QLabel* l, int width) {
+    int flags = l->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    if (l->wordWrap())
+        flags |= Qt::TextWordWrap;
+    else
+        width = 100000;
+    return l->fontMetrics().boundingRect(QRect(0, 0, width, 100000), flags, l->text()).size();
+}
+
+inline void checkLabel(const QLabel* l, QStringList& cut) {
+    if (l->text().isEmpty() || !l->isVisibleTo(l->window()))
+        return;
+    const QRect room = labelRoom(l);
+    const QSize needed = labelNeeds(l, room.width());
+    if (needed.width() > room.width() || needed.height() > room.height())
+        cut << describe(l, l->text(), needed, room.size());
+}
+
+// A push button draws its icon, a 4-pixel gap and its text inside the
+// style's contents rectangle.
+inline void checkPushButton(const QPushButton* b, QStringList& cut) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    opt.features = b->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+    const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    const QFontMetrics fm = b->fontMetrics();
+    QSize needed = fm.size(Qt::TextShowMnemonic, b->text());
+    if (!b->icon().isNull())
+        needed = QSize(needed.width() + b->iconSize().width() + 4,
+                       std::max(needed.height(), b->iconSize().height()));
+    if (needed.width() > room.width() || needed.height() > room.height())
+        cut << describe(b, b->text(), needed, room.size());
+}
+
+// A tool button draws its text inside its frame.
+inline void checkToolButton(const QToolButton* b, QStringList& cut) {
+    const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    const QRect room = b->rect().adjusted(frame, frame, -frame, -frame);
+    const QSize needed = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+    if (needed.width() > room.width() || needed.height() > room.height())
+        cut << describe(b, b->text(), needed, room.size());
+}
+
+// A menu sizes itself to its items; each item's text must still fit the
+// item's place beside the check and arrow columns.
+inline void checkMenu(QMenu* menu, QStringList& cut) {
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QFontMetrics fm = menu->fontMetrics();
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QRect room = menu->actionGeometry(a);
+        const QSize needed = fm.size(Qt::TextShowMnemonic, a->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << describe(menu, a->text(), needed, room.size());
+        if (a->menu())
+            checkMenu(a->menu(), cut);
+    }
+}
+
+// Every visible label and button of a window.
+inline QStringList cutTexts(const QWidget* window) {
+    QStringList cut;
+    for (const QLabel* l : window->findChildren<QLabel*>()) checkLabel(l, cut);
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(window) || b->text().isEmpty())
+            continue;
+        if (auto* push = qobject_cast<const QPushButton*>(b))
+            checkPushButton(push, cut);
+        else if (auto* tool = qobject_cast<const QToolButton*>(b))
+            checkToolButton(tool, cut);
+    }
+    return cut;
+}
+
+}  // namespace glifora::test

@@ -1,0 +1,387 @@
+// Every layout and variant that the keyboard registry lists, and a few
+// multi-layout setups and options: the key column of each is built whole,
+// every key it names really types its code when pressed on a fresh state,
+// and every code that one key types has a text.
+#include <xkbcommon/xkbcommon-keysyms.h>
+#include <xkbcommon/xkbcommon.h>
+#include <xkbcommon/xkbregistry.h>
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "platform/KeyboardLayout.h"
+#include "platform/xkb/ComposeTable.h"
+#include "platform/xkb/KeyboardLayoutImpl.h"
+#include "rules/ClipboardText.h"
+#include "rules/KeyTexts.h"
+#include "rules/RowTexts.h"
+#include "rules/SequenceTexts.h"
+
+using namespace glifora;
+
+namespace {
+
+constexpr std::uint16_t kNoKey = 0xFFFF;
+
+struct StateDeleter {
+    void operator()(xkb_state* s) const { xkb_state_unref(s); }
+};
+using State = std::unique_ptr<xkb_state, StateDeleter>;
+
+struct RegistryDeleter {
+    void operator()(rxkb_context* c) const { rxkb_context_unref(c); }
+};
+
+// What one layout gave.
+struct LayoutCounts {
+    int texts = 0;       // codes with a key text
+    int withoutKey = 0;  // codes no single key types
+    int sequences = 0;   // of those, codes typed by a dead-key or Compose sequence
+};
+
+const QRegularExpression typingArea(
+    QStringLiteral("^(TLDE|A[EDCB]\\d\\d|BKSL|LSGT|SPCE|TAB|RTRN|BKSP|ESC|DELE)$"));
+
+// The modifier keys a user holds: the first real key (not the phantom
+// <LVL3>) whose level-1 keysym in the group is one of syms; 0 when none.
+xkb_keycode_t realKeyOf(xkb_keymap* keymap, int group, std::initializer_list<xkb_keysym_t> syms) {
+    for (const xkb_keysym_t sym : syms) {
+        for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap);
+             kc <= xkb_keymap_max_keycode(keymap); ++kc) {
+            const char* name = xkb_keymap_key_get_name(keymap, kc);
+            if (!name || QLatin1String(name) == QLatin1String("LVL3"))
+                continue;
+            const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap, kc);
+            if (groups == 0)
+                continue;
+            const xkb_keysym_t* s = nullptr;
+            if (xkb_keymap_key_get_syms_by_level(
+                    keymap, kc, static_cast<xkb_layout_index_t>(group) % groups, 0, &s) >= 1 &&
+                s[0] == sym)
+                return kc;
+        }
+    }
+    return 0;
+}
+
+struct Modifiers {
+    xkb_keycode_t shift = 0, ctrl = 0, altGr = 0;
+};
+
+// A fresh state in the group with the modifier keys of a shift state held;
+// null when the keyboard lacks one of them.
+State holding(xkb_keymap* keymap, int group, const Modifiers& m, int shiftState) {
+    std::vector<xkb_keycode_t> held;
+    if (shiftState & 1)
+        held.push_back(m.shift);
+    if (shiftState == 6 || shiftState == 7)
+        held.push_back(m.altGr);
+    else if (shiftState & 2)
+        held.push_back(m.ctrl);
+    State st(xkb_state_new(keymap));
+    xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(group));
+    for (const xkb_keycode_t kc : held) {
+        if (kc == 0)
+            return nullptr;
+        xkb_state_update_key(st.get(), kc, XKB_KEY_DOWN);
+    }
+    return st;
+}
+
+// Presses one stroke (shift state in the high byte, key in the low byte)
+// with the modifier keys a user holds, then lets go of them all; the keysym
+// the key sent, NoSymbol when the keyboard lacks a modifier key of it.
+xkb_keysym_t pressStroke(xkb_state* st, const Modifiers& m, std::uint16_t stroke) {
+    std::vector<xkb_keycode_t> held;
+    if (stroke & 0x100)
+        held.push_back(m.shift);
+    if ((stroke >> 8) == 6 || (stroke >> 8) == 7)
+        held.push_back(m.altGr);
+    if (std::find(held.begin(), held.end(), 0u) != held.end())
+        return XKB_KEY_NoSymbol;
+    const xkb_keycode_t key = stroke & 0xFF;
+    for (const xkb_keycode_t kc : held) xkb_state_update_key(st, kc, XKB_KEY_DOWN);
+    xkb_state_update_key(st, key, XKB_KEY_DOWN);
+    const xkb_keysym_t sym = xkb_state_key_get_one_sym(st, key);
+    xkb_state_update_key(st, key, XKB_KEY_UP);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        xkb_state_update_key(st, *it, XKB_KEY_UP);
+    return sym;
+}
+
+// What the strokes type one after the other on a fresh keyboard through a
+// fresh compose state of the user's table: the composed text, or empty.
+QString typeStrokes(xkb_keymap* keymap, int group, const Modifiers& m,
+                    const std::vector<std::uint16_t>& strokes) {
+    State st(xkb_state_new(keymap));
+    xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(group));
+    const ComposeState compose = newComposeState(composeTable());
+    if (!compose)
+        return {};
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const xkb_keysym_t sym = pressStroke(st.get(), m, strokes[i]);
+        if (sym == XKB_KEY_NoSymbol)
+            return {};
+        xkb_compose_state_feed(compose.get(), sym);
+        const xkb_compose_status status = xkb_compose_state_get_status(compose.get());
+        if (status != (i + 1 == strokes.size() ? XKB_COMPOSE_COMPOSED : XKB_COMPOSE_COMPOSING))
+            return {};
+    }
+    char utf8[64];
+    const int n = xkb_compose_state_get_utf8(compose.get(), utf8, sizeof utf8);
+    return QString::fromUtf8(utf8, std::clamp(n, 0, static_cast<int>(sizeof utf8) - 1));
+}
+
+// The code a key types in a state, -1 for none. With Ctrl only the control
+// characters of '@' to '_' and of the letters count, NUL among them.
+int typedCode(xkb_state* st, xkb_state* withoutCtrl, xkb_keycode_t kc) {
+    if (!withoutCtrl) {
+        const std::uint32_t c = xkb_state_key_get_utf32(st, kc);
+        return c >= 1 && c <= 255 ? static_cast<int>(c) : -1;
+    }
+    const std::uint32_t base = xkb_state_key_get_utf32(withoutCtrl, kc);
+    if (!((base >= '@' && base <= '_') || (base >= 'a' && base <= 'z')))
+        return -1;
+    if (xkb_keysym_to_utf32(xkb_state_key_get_one_sym(st, kc)) != base)
+        return -1;
+    const std::uint32_t c = xkb_state_key_get_utf32(st, kc);
+    return c == (base & 0x1F) ? static_cast<int>(c) : -1;
+}
+
+// Checks the key column of one layout; failures are added to `faults`.
+LayoutCounts checkLayout(const KeyboardLayout& layout, QStringList* faults) {
+    LayoutCounts counts;
+    xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(layout);
+    const int group = layout.group();
+    const bool spanish = keyNamesSpanish(layout);
+    Modifiers m;
+    m.shift = realKeyOf(keymap, group, {XKB_KEY_Shift_L, XKB_KEY_Shift_R});
+    m.ctrl = realKeyOf(keymap, group, {XKB_KEY_Control_L, XKB_KEY_Control_R});
+    m.altGr = realKeyOf(keymap, group, {XKB_KEY_ISO_Level3_Shift});
+
+    // Every code one key of the typing area types, whatever the program says.
+    std::array<bool, 256> typable{};
+    for (const int shiftState : {0, 1, 6, 7, 2, 3}) {
+        const State st = holding(keymap, group, m, shiftState);
+        const bool withCtrl = shiftState == 2 || shiftState == 3;
+        const State plain = withCtrl ? holding(keymap, group, m, shiftState - 2) : State(nullptr);
+        if (!st || (withCtrl && !plain))
+            continue;
+        for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap);
+             kc <= std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), 255); ++kc) {
+            const char* name = xkb_keymap_key_get_name(keymap, kc);
+            if (!name || !typingArea.match(QLatin1String(name)).hasMatch())
+                continue;
+            const int c = typedCode(st.get(), plain.get(), kc);
+            if (c >= 0)
+                typable[static_cast<std::size_t>(c)] = true;
+        }
+    }
+
+    for (int code = 0; code < 256; ++code) {
+        const std::uint16_t key = layout.keyOfCharacter(static_cast<char16_t>(code));
+        const QString text = TextoTeclas(layout, code, spanish);
+        const auto fault = [&](const QString& what) {
+            *faults << QStringLiteral("code %1: %2").arg(code).arg(what);
+        };
+        if (key == kNoKey) {
+            ++counts.withoutKey;
+            if (!text.isEmpty())
+                fault(QStringLiteral("text \"%1\" without a key").arg(text));
+            if (typable[static_cast<std::size_t>(code)])
+                fault(QStringLiteral("one key types it, but it has no key"));
+            const KeySequence sequence = layout.keySequenceOfCharacter(static_cast<char16_t>(code));
+            if (sequence.empty())
+                continue;
+            ++counts.sequences;
+            const QString shown = sequenceText(sequenceStrokes(layout, code, spanish));
+            if (shown.isEmpty())
+                fault(QStringLiteral("a sequence without a text"));
+            const QString typed = typeStrokes(keymap, group, m, sequence.strokes);
+            if (typed != QString(QChar(static_cast<char16_t>(code))))
+                fault(QStringLiteral("sequence \"%1\" types \"%2\"").arg(shown, typed));
+            continue;
+        }
+        ++counts.texts;
+        if (text.isEmpty() || NombreTecla(layout, key).isEmpty())
+            fault(QStringLiteral("key %1 without a text").arg(key, 4, 16));
+        const int shiftState = key >> 8;
+        const xkb_keycode_t kc = key & 0xFF;
+        const State st = holding(keymap, group, m, shiftState);
+        const bool withCtrl = shiftState == 2 || shiftState == 3;
+        const State plain = withCtrl ? holding(keymap, group, m, shiftState - 2) : State(nullptr);
+        if (!st) {
+            fault(QStringLiteral("shift state %1 has no keys").arg(shiftState));
+            continue;
+        }
+        // What a key types is read before its own press acts on the state,
+        // as X does: a latch key types its character, then latches.
+        const int typed = typedCode(st.get(), plain.get(), kc);
+        if (typed != code)
+            fault(QStringLiteral("\"%1\" types %2").arg(text).arg(typed));
+    }
+
+    // Every key's cap and virtual key, whatever the key.
+    for (int kc = 0; kc < 256; ++kc) {
+        keyCapName(layout.keyCap(static_cast<std::uint8_t>(kc)), spanish);
+        layout.virtualKey(static_cast<std::uint32_t>(kc), false);
+        layout.virtualKey(static_cast<std::uint32_t>(kc), true);
+    }
+    return counts;
+}
+
+// Every layout and variant of the registry, as layout and variant names.
+QList<QPair<QString, QString>> registryLayouts() {
+    QList<QPair<QString, QString>> list;
+    // The exotic ones too: a user may pick any of them in the desktop's settings.
+    std::unique_ptr<rxkb_context, RegistryDeleter> ctx(
+        rxkb_context_new(static_cast<rxkb_context_flags>(RXKB_CONTEXT_NO_DEFAULT_INCLUDES |
+                                                         RXKB_CONTEXT_LOAD_EXOTIC_RULES)));
+    if (!ctx || !rxkb_context_include_path_append(ctx.get(), GLIFORA_XKB_ROOT) ||
+        !rxkb_context_parse(ctx.get(), "evdev"))
+        return list;
+    for (rxkb_layout* l = rxkb_layout_first(ctx.get()); l; l = rxkb_layout_next(l)) {
+        const char* variant = rxkb_layout_get_variant(l);
+        list.append({QString::fromUtf8(rxkb_layout_get_name(l)),
+                     variant ? QString::fromUtf8(variant) : QString()});
+    }
+    return list;
+}
+
+}  // namespace
+
+class TestEveryLayout : public QObject {
+    Q_OBJECT
+    int layouts_ = 0, variants_ = 0, setups_ = 0, texts_ = 0, withoutKey_ = 0, sequences_ = 0;
+    QStringList notCompiled_;
+    // The setup whose key texts are longest in all, for the copy below.
+    KeyboardLayout::Names longestNames_;
+    int longestGroup_ = 0;
+    qsizetype longestLength_ = -1;
+    QElapsedTimer timer_;
+
+private Q_SLOTS:
+    void initTestCase() { timer_.start(); }
+    void cleanupTestCase() {
+        qInfo(
+            "%d layouts, %d variants, %d multi-layout or option setups: %d texts checked, %d "
+            "codes without a key, %d of them by a sequence; not compiled: %s; %lld ms",
+            layouts_, variants_, setups_, texts_, withoutKey_, sequences_,
+            qPrintable(notCompiled_.join(QLatin1Char(' '))),
+            static_cast<long long>(timer_.elapsed()));
+    }
+
+    void keyColumn_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<int>("group");
+        const auto layouts = registryLayouts();
+        QVERIFY(layouts.size() > 500);
+        for (const auto& [layout, variant] : layouts) {
+            QTest::addRow("%s(%s)", qPrintable(layout), qPrintable(variant))
+                << layout << variant << QString() << 0;
+        }
+        const auto setup = [](const char* layout, const char* options, int group) {
+            QTest::addRow("%s [%s] group %d", layout, options, group + 1)
+                << QString::fromLatin1(layout) << QString() << QString::fromLatin1(options)
+                << group;
+        };
+        setup("us,ru", "", 0);
+        setup("us,ru", "", 1);
+        setup("de,fr", "", 0);
+        setup("de,fr", "", 1);
+        setup("es,us", "grp:alt_shift_toggle", 1);
+        setup("us", "compose:ralt", 0);
+        setup("de", "compose:ralt", 0);
+        setup("es", "lv3:ralt_alt", 0);
+        setup("us", "caps:swapescape", 0);
+        setup("fr", "lv3:caps_switch", 0);
+    }
+    void keyColumn() {
+        QFETCH(QString, layout);
+        QFETCH(QString, variant);
+        QFETCH(QString, options);
+        QFETCH(int, group);
+        KeyboardLayout::Names names;
+        names.layout = layout;
+        names.variant = variant;
+        names.options = options;
+        // The registry lists "custom" for a layout the user writes into
+        // symbols/custom; xkb-data ships none.
+        if (layout == QLatin1String("custom") &&
+            !QFile::exists(QStringLiteral(GLIFORA_XKB_ROOT "/symbols/custom")))
+            QSKIP("no symbols/custom on this machine");
+        const auto l = KeyboardLayout::compile(names, group);
+        if (!l) {
+            notCompiled_ << QString::fromLatin1(QTest::currentDataTag());
+            QFAIL("the keymap does not compile");
+        }
+        QCOMPARE(l->group(), group);
+        QStringList faults;
+        const LayoutCounts counts = checkLayout(*l, &faults);
+        (!options.isEmpty() || layout.contains(QLatin1Char(',')) ? setups_
+         : variant.isEmpty()                                     ? layouts_
+                                                                 : variants_)++;
+        texts_ += counts.texts;
+        qsizetype length = 0;
+        for (int code = 0; code < 256; ++code)
+            length += TextoTeclas(*l, code, keyNamesSpanish(*l)).size();
+        if (length > longestLength_) {
+            longestLength_ = length;
+            longestNames_ = names;
+            longestGroup_ = group;
+        }
+        withoutKey_ += counts.withoutKey;
+        sequences_ += counts.sequences;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
+
+    // A copy of all 256 rows on the layout whose key texts are longest still
+    // follows the clipboard's rules: the fixed line for code 0, then one
+    // whole line per code, a second tab only after a short key text, no NUL.
+    void copyOfTheLongestKeyTexts() {
+        QVERIFY(longestLength_ > 0);
+        const auto l = KeyboardLayout::compile(longestNames_, longestGroup_);
+        QVERIFY(l);
+        qInfo("longest key texts: %s(%s) group %d, %lld characters",
+              qPrintable(longestNames_.layout), qPrintable(longestNames_.variant),
+              longestGroup_ + 1, static_cast<long long>(longestLength_));
+        const bool spanish = keyNamesSpanish(*l);
+        const auto cell = [&](int col, int row) {
+            const int code = row - 1;
+            switch (col) {
+                case 0:
+                    return altText(code);
+                case 2:
+                    return TextoTeclas(*l, code, spanish);
+                case 3:
+                    return hexText(code);
+                case 4:
+                    return binaryText(code);
+                default:
+                    return octalText(code);
+            }
+        };
+        const QString text = clipboardText(TGridRect{0, 1, 5, 256}, cell);
+        QVERIFY(!text.contains(QChar(0)));
+        QVERIFY(text.startsWith(QStringLiteral(" 0000\t[Carácter nulo]\r\n")));
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 256 + 1);
+        for (int code = 1; code < 256; ++code) {
+            const QString key = cell(2, code + 1);
+            const QString second = key.size() < 9 ? QStringLiteral("\t") : QString();
+            const QString expected = altText(code) + u'\t' + QChar(code) + u'\t' + key + u'\t' +
+                                     second + hexText(code) + u'\t' + binaryText(code) + u'\t' +
+                                     octalText(code) + u'\t';
+            QCOMPARE(lines[code], expected);
+        }
+    }
+};
+
+QTEST_MAIN(TestEveryLayout)
+#include "tst_everylayout.moc"
