@@ -12,7 +12,6 @@
 #include "fonts/FontList.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "rules/KeyTexts.h"
 #include "rules/SequenceTexts.h"
 
 using namespace glifora;
@@ -23,15 +22,8 @@ namespace {
 void keyTexts(Platform& platform, bool sequences) {
     const auto layout = platform.activeLayout();
     for (int code = 0; code < 256; ++code) {
-        QString text = TextoTeclas(*layout, code, true);
-        QString tip;
-        if (sequences && text.isEmpty()) {
-            const QStringList strokes = sequenceStrokes(*layout, code, true);
-            text = sequenceText(strokes);
-            tip = sequenceTip(strokes, true);
-        }
-        benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(tip);
+        KeyCell cell = keyCell(*layout, code, true, sequences);
+        benchmark::DoNotOptimize(cell);
     }
 }
 

@@ -65,7 +65,8 @@ void TASCII::FormCreate() {
     // list opens on the family drawn in its place, or on the desktop's sans.
     // The grid's texts take Arial only when it is installed; otherwise they
     // keep the design's font.
-    if (fonts_->chooseInitial({platform_.matchingFamily(QStringLiteral("Arial")),
+    // The family drawn for Arial was found with the design's fonts.
+    if (fonts_->chooseInitial({designFamily(QStringLiteral("Arial")),
                                platform_.matchingFamily(QStringLiteral("sans-serif"))}))
         table_->setGridFamily(QStringLiteral("Arial"));
     const bool sequences = Settings::deadKeySequences();

@@ -69,4 +69,15 @@ QString sequenceTip(const QStringList& strokes, bool spanish) {
     return tip;
 }
 
+KeyCell keyCell(const KeyboardLayout& layout, int code, bool spanish, bool sequences) {
+    KeyCell cell{TextoTeclas(layout, code, spanish), {}};
+    // A sequence only where no single key types the code.
+    if (sequences && cell.text.isEmpty()) {
+        const QStringList strokes = sequenceStrokes(layout, code, spanish);
+        cell.text = sequenceText(strokes);
+        cell.tip = sequenceTip(strokes, spanish);
+    }
+    return cell;
+}
+
 }  // namespace glifora

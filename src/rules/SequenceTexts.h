@@ -28,4 +28,12 @@ QString sequenceText(const QStringList& strokes);
 // / "Press ´, then A".
 QString sequenceTip(const QStringList& strokes, bool spanish);
 
+// A cell of the key column: the single key that types a code, or else, when
+// sequences are shown, its sequence with the sequence in words as the tip.
+struct KeyCell {
+    QString text;
+    QString tip;  // empty for a single key or no key
+};
+KeyCell keyCell(const KeyboardLayout& layout, int code, bool spanish, bool sequences);
+
 }  // namespace glifora

@@ -9,7 +9,6 @@
 #include "platform/KeyboardLayout.h"
 #include "rules/CharacterInfo.h"
 #include "rules/ClipboardText.h"
-#include "rules/KeyTexts.h"
 #include "rules/MessageTexts.h"
 #include "rules/RowTexts.h"
 #include "rules/SequenceTexts.h"
@@ -47,18 +46,10 @@ void CharacterTable::setSequencesShown(bool shown) {
 void CharacterTable::writeKeyColumn() {
     for (int code = 0; code <= 255; ++code) {
         const int row = code + 1;
-        QString text = TextoTeclas(*layout_, code, spanish_);
-        QString tip;
-        // A sequence only where no single key types the code: the other
-        // cells stay as they are without sequences.
-        if (sequencesShown_ && text.isEmpty()) {
-            const QStringList strokes = sequenceStrokes(*layout_, code, spanish_);
-            text = sequenceText(strokes);
-            tip = sequenceTip(strokes, spanish_);
-        }
-        grid_->setCells(2, row, text);
-        grid_->setCellTip(2, row, tip);
-        grid_->setCellColor(2, row, tip.isEmpty() ? QColor() : clTeal);
+        const KeyCell cell = keyCell(*layout_, code, spanish_, sequencesShown_);
+        grid_->setCells(2, row, cell.text);
+        grid_->setCellTip(2, row, cell.tip);
+        grid_->setCellColor(2, row, cell.tip.isEmpty() ? QColor() : clTeal);
     }
     // Ctrl+C is how a user knows code 3, whatever the layout says.
     grid_->setCells(2, 4, QStringLiteral("Ctrl+ C"));
