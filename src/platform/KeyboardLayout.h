@@ -39,6 +39,17 @@ struct KeySequence {
     bool empty() const { return strokes.empty(); }
 };
 
+// The symbols of one key at its first four levels in the active group:
+// 1 plain, 2 Shift, 3 AltGr, 4 Shift+AltGr.
+struct KeyLevelSymbols {
+    // Keysym names ("a", "A", "ae", "dead_acute", "Shift_L"); empty where
+    // the level has no keysym.
+    QString symbol[4];
+    // The character each level types, as one string; empty where it types
+    // none (named keys, dead keys, control characters).
+    QString text[4];
+};
+
 // A keyboard layout as XKB knows it: the compiled keymap, the group that is
 // active and the rules names it was made from. Everything the program asks of
 // "the keyboard" goes through here, for the live X server and for tests alike.
@@ -95,6 +106,17 @@ public:
     // What the key with this X keycode shows in the active group: its level
     // 1, or its first level with a keysym when level 1 is empty.
     KeyCap keyCap(std::uint8_t key) const;
+
+    // The X keycode of the key with this XKB name ("AC11"), aliases followed;
+    // 0 when the keymap has no such key or its keycode is above 255.
+    std::uint8_t keyOfName(const QString& name) const;
+    // The symbols of the key with this X keycode at levels 1 to 4.
+    KeyLevelSymbols keyLevels(std::uint8_t key) const;
+    // The keys that hold a shift state's modifiers, as keyOfCharacter gives
+    // the state in its high byte: 1 the Shift keys, 6 the AltGr keys
+    // (ISO_Level3_Shift), 7 both; lowest keycode first, never the <LVL3>
+    // key no keyboard has. Empty for 0 and for a state the layout lacks.
+    std::vector<std::uint8_t> modifierKeys(std::uint8_t shiftState) const;
 
     // Keyboard type code (4 enhanced, 7 Japanese; 0 without a keymap) and
     // number of function keys.

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/KeyboardGeometry.h"
+
 namespace glifora {
 
 class KeyboardLayout;
@@ -40,6 +42,10 @@ public:
     // one ("Arial" may give "Liberation Sans", "sans-serif" the desktop's
     // sans); empty when it knows none.
     virtual QString matchingFamily(const QString& name) = 0;
+
+    // The keyboard's drawing as the X server reports it (XKB geometry);
+    // empty when it reports none.
+    virtual KeyboardGeometry keyboardGeometry() = 0;
 
     // The argument list that opens this desktop's keyboard settings; empty
     // when none is installed.

@@ -1,6 +1,7 @@
 #include "rules/SequenceTexts.h"
 
 #include "rules/BilingualText.h"
+#include "rules/KeyColumnStrokes.h"
 #include "rules/KeyTexts.h"
 
 namespace glifora {
@@ -70,14 +71,11 @@ QString sequenceTip(const QStringList& strokes, bool spanish) {
 }
 
 KeyCell keyCell(const KeyboardLayout& layout, int code, bool spanish, bool sequences) {
-    KeyCell cell{TextoTeclas(layout, code, spanish), {}};
-    // A sequence only where no single key types the code.
-    if (sequences && cell.text.isEmpty()) {
-        const QStringList strokes = sequenceStrokes(layout, code, spanish);
-        cell.text = sequenceText(strokes);
-        cell.tip = sequenceTip(strokes, spanish);
-    }
-    return cell;
+    const KeyColumnStrokes column = keyColumnStrokes(layout, code, sequences);
+    if (!column.sequence)
+        return {TextoTeclas(layout, code, spanish), {}};
+    const QStringList strokes = sequenceStrokes(layout, code, spanish);
+    return {sequenceText(strokes), sequenceTip(strokes, spanish)};
 }
 
 }  // namespace glifora

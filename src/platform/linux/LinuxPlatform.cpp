@@ -42,6 +42,10 @@ std::vector<FontFamily> LinuxPlatform::fontFamilies() {
 QString LinuxPlatform::matchingFamily(const QString& name) {
     return fontconfigMatch(name);
 }
+KeyboardGeometry LinuxPlatform::keyboardGeometry() {
+    return {};  // read from the X server: to come
+}
+
 QStringList LinuxPlatform::keyboardSettingsCommand() {
     return desktopKeyboardSettings();
 }

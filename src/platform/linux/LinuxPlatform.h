@@ -21,6 +21,7 @@ public:
     QString languageName(std::uint16_t id) override;
     std::vector<FontFamily> fontFamilies() override;
     QString matchingFamily(const QString& name) override;
+    KeyboardGeometry keyboardGeometry() override;
     QStringList keyboardSettingsCommand() override;
     bool startProgram(const QStringList& argv) override;
     bool openMail(const QString& address) override;

@@ -24,6 +24,7 @@ public:
     QString displayLanguage = QStringLiteral("en_US");  // language of ICU's names
     std::vector<FontFamily> fonts;
     QHash<QString, QString> matches;  // what matchingFamily answers; none by default
+    KeyboardGeometry geometry;        // what keyboardGeometry reports; none by default
     QStringList settingsCommand;
     bool programsStart = true;  // what startProgram and openMail report
 
@@ -38,6 +39,7 @@ public:
     QString languageName(std::uint16_t id) override;
     std::vector<FontFamily> fontFamilies() override { return fonts; }
     QString matchingFamily(const QString& name) override { return matches.value(name); }
+    KeyboardGeometry keyboardGeometry() override { return geometry; }
     QStringList keyboardSettingsCommand() override { return settingsCommand; }
     bool startProgram(const QStringList& argv) override;
     bool openMail(const QString& address) override;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/KeyboardLayout.h"
+
+namespace glifora {
+
+// The keys the key column shows for a code: the single key that types it,
+// or else, when sequences are shown, the strokes of its dead-key or Compose
+// sequence. Each stroke as keyOfCharacter gives a key (shift state in the
+// high byte, X keycode in the low byte). The column's text and the lit keys
+// of the keyboard picture are both made from this.
+struct KeyColumnStrokes {
+    std::vector<std::uint16_t> strokes;  // empty when no key types the code
+    bool sequence = false;               // several strokes one after the other
+};
+KeyColumnStrokes keyColumnStrokes(const KeyboardLayout& layout, int code, bool sequences);
+
+}  // namespace glifora

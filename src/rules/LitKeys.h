@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/KeyboardLayout.h"
+
+namespace glifora {
+
+// A key of the keyboard picture lit for the current character.
+struct LitKey {
+    std::uint8_t key = 0;   // X keycode
+    int stroke = 0;         // 0 for a single key; 1, 2, 3 for a sequence's strokes
+    bool modifier = false;  // a Shift or AltGr key held for that stroke
+};
+
+// The keys to light for a code: exactly the keys of its key column text
+// (keyColumnStrokes), each stroke's modifier keys and key. Empty when no
+// key types the code.
+std::vector<LitKey> litKeys(const KeyboardLayout& layout, int code, bool sequences);
+
+}  // namespace glifora
