@@ -129,7 +129,11 @@ private Q_SLOTS:
         XkbGeometryRec empty{};
         QVERIFY(keyboardGeometryOf(empty).empty());
     }
+
+    // Off X (offscreen here, Wayland without XWayland) there is no server to
+    // ask: no geometry, and the picture draws a built-in one.
+    void noServer() { QVERIFY(serverKeyboardGeometry().empty()); }
 };
 
-QTEST_GUILESS_MAIN(TestXkbGeometry)
+QTEST_MAIN(TestXkbGeometry)
 #include "tst_xkbgeometry.moc"
