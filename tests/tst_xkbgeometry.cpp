@@ -24,7 +24,7 @@ XkbKeyRec keyRec(const char* name, short gap, unsigned char shape) {
 // A geometry in XKB's units (tenths of a millimetre): a 47 x 18 cm
 // keyboard; an upright section at (5 cm, 1 cm) with a row of two plain keys
 // and an ISO Return, and a column of two keys; a section at (10 cm, 0)
-// turned by 90 degrees with one key.
+// turned by 90 degrees with two keys, the second named by an alias.
 struct Geometry {
     XkbPointRec square[1] = {{180, 180}};
     XkbPointRec wide[2] = {{0, 0}, {370, 180}};
@@ -33,7 +33,8 @@ struct Geometry {
     XkbShapeRec shapes[3] = {};
     XkbKeyRec rowKeys[3] = {keyRec("K1", 0, 0), keyRec("WIDE", 10, 1), keyRec("RTRN", 10, 2)};
     XkbKeyRec columnKeys[2] = {keyRec("V1", 0, 0), keyRec("V2", 10, 0)};
-    XkbKeyRec turnedKeys[1] = {keyRec("T1", 0, 0)};
+    XkbKeyRec turnedKeys[2] = {keyRec("T1", 0, 0), keyRec("AC00", 10, 0)};
+    XkbKeyAliasRec aliases[1] = {{{'C', 'A', 'P', 'S'}, {'A', 'C', '0', '0'}}};
     XkbRowRec rows[2] = {};
     XkbRowRec turnedRows[1] = {};
     XkbSectionRec sections[2] = {};
@@ -53,7 +54,7 @@ struct Geometry {
         rows[1].vertical = 1;
         rows[1].num_keys = 2;
         rows[1].keys = columnKeys;
-        turnedRows[0].num_keys = 1;
+        turnedRows[0].num_keys = 2;
         turnedRows[0].keys = turnedKeys;
         sections[0].top = 100;
         sections[0].left = 50;
@@ -69,6 +70,8 @@ struct Geometry {
         geometry.shapes = shapes;
         geometry.num_sections = 2;
         geometry.sections = sections;
+        geometry.num_key_aliases = 1;
+        geometry.key_aliases = aliases;
     }
 };
 
@@ -89,6 +92,7 @@ private Q_SLOTS:
         QTest::newRow("down the column") << "V2" << QRectF(6, 49, 18, 18);
         // Turned clockwise about the section's corner at (100, 0) mm.
         QTest::newRow("turned") << "T1" << QRectF(82, 0, 18, 18);
+        QTest::newRow("turned, by its real name") << "CAPS" << QRectF(82, 19, 18, 18);
     }
     void places() {
         QFETCH(QString, key);
@@ -96,7 +100,7 @@ private Q_SLOTS:
         const Geometry g;
         const KeyboardGeometry geometry = keyboardGeometryOf(g.geometry);
         QCOMPARE(geometry.size, QSizeF(470, 180));
-        QCOMPARE(int(geometry.keys.size()), 6);
+        QCOMPARE(int(geometry.keys.size()), 7);
         const GeometryKey* k = geometry.key(key);
         QVERIFY(k);
         const QRectF b = k->bounds();

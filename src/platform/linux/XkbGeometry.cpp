@@ -65,9 +65,19 @@ double shapeAdvance(const XkbShapeRec& shape, bool vertical) {
     return any ? far : (vertical ? shape.bounds.y2 : shape.bounds.x2);
 }
 
-QString keyName(const XkbKeyNameRec& name) {
-    const char* n = name.name;
-    return QString::fromLatin1(n, static_cast<qsizetype>(strnlen(n, XkbKeyNameLength)));
+QString nameOf(const char* name) {
+    return QString::fromLatin1(name, static_cast<qsizetype>(strnlen(name, XkbKeyNameLength)));
+}
+
+// A key's name as the keymap knows it: the geometry's own aliases
+// (<AC00> for <CAPS>) followed.
+QString keyName(const XkbGeometryRec& geometry, const XkbKeyNameRec& name) {
+    for (int i = 0; i < geometry.num_key_aliases; ++i) {
+        const XkbKeyAliasRec& alias = geometry.key_aliases[i];
+        if (std::strncmp(alias.alias, name.name, XkbKeyNameLength) == 0)
+            return nameOf(alias.real);
+    }
+    return nameOf(name.name);
 }
 
 struct KeyboardFree {
@@ -101,7 +111,7 @@ KeyboardGeometry keyboardGeometryOf(const _XkbGeometry& geometry) {
                 along += key.gap;
                 const QPointF origin = row.vertical ? QPointF(row.left, row.top + along)
                                                     : QPointF(row.left + along, row.top);
-                GeometryKey placed{keyName(key.name), shapeOutline(shape)};
+                GeometryKey placed{keyName(geometry, key.name), shapeOutline(shape)};
                 for (QPointF& p : placed.outline) p = place(p + origin);
                 result.keys.push_back(std::move(placed));
                 along += shapeAdvance(shape, row.vertical);
