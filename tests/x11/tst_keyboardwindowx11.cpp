@@ -4,9 +4,12 @@
 // pressed in its picture.
 #include <QMenu>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "XSession.h"
+#include "app/Application.h"
 #include "app/UnidadTabla.h"
 #include "keyboard/KeyboardPicture.h"
 #include "keyboard/KeyboardWindow.h"
@@ -131,6 +134,13 @@ private Q_SLOTS:
         test::setLayout(QStringLiteral("us"));
     }
 
+    // Every test starts as a first run: the keyboard window closed.
+    void init() {
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+    }
+
     void neverTakesTheKeyboard() {
         Window win(*this);
         // Shown: the main window keeps the keyboard.
@@ -163,5 +173,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestKeyboardWindowX11)
+// The settings go to a folder of the test's own, never the user's: every
+// window starts with the keyboard window closed.
+int main(int argc, char** argv) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    Application app(argc, argv);
+    TestKeyboardWindowX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_keyboardwindowx11.moc"
