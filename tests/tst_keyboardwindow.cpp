@@ -255,6 +255,42 @@ private Q_SLOTS:
         QCOMPARE(heldKeys(keyboard), QStringList());
     }
 
+    // The geometry the X server reports is drawn, scaled to the window with
+    // its proportions kept, an ISO Return key by its outline.
+    void drawsTheReportedGeometry() {
+        ShownWindow win(QStringLiteral("es"));
+        KeyboardGeometry reported;
+        reported.name = QStringLiteral("pc(pc105)");
+        reported.size = QSizeF(47, 38);
+        reported.keys = {
+            {QStringLiteral("AC10"), {{0, 0}, {18, 0}, {18, 18}, {0, 18}}},
+            {QStringLiteral("RTRN"), {{20, 0}, {47, 0}, {47, 38}, {26, 38}, {26, 18}, {20, 18}}},
+        };
+        win.platform.geometry = reported;
+        KeyboardWindow* keyboard = openedWindow(win);
+        QVERIFY(keyboard);
+        KeyboardPicture* picture = keyboard->picture();
+        QCOMPARE(picture->keys().size(), std::size_t(2));
+        win.click(1, 0xF1 + 1);
+        QVERIFY(picture->keys()[0].lit);
+        for (const QSize size : {QSize(400, 200), QSize(200, 400), QSize(470, 380)}) {
+            picture->resize(size);
+            const QRectF ntilde = picture->keyRect(0);
+            const QRectF enter = picture->keyRect(1);
+            QVERIFY(picture->rect().contains(enter.toAlignedRect()));
+            QCOMPARE(qRound(ntilde.width()), qRound(ntilde.height()));
+            QCOMPARE(qRound(enter.width() * 38), qRound(enter.height() * 27));
+            // Millimetres to the picture's pixels, from the drawing's top left.
+            const qreal scale = ntilde.width() / 18;
+            const auto at = [&](qreal x, qreal y) {
+                return ntilde.topLeft() + QPointF(x, y) * scale;
+            };
+            QCOMPARE(picture->keyAt(at(9, 9)), 0);
+            QCOMPARE(picture->keyAt(at(40, 30)), 1);
+            QCOMPARE(picture->keyAt(at(22, 30)), -1);  // under the Return key's notch
+        }
+    }
+
     void screenReadersReadTheKeys_data() {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("code");
