@@ -278,8 +278,9 @@ private Q_SLOTS:
             const QRectF ntilde = picture->keyRect(0);
             const QRectF enter = picture->keyRect(1);
             QVERIFY(picture->rect().contains(enter.toAlignedRect()));
-            QCOMPARE(qRound(ntilde.width()), qRound(ntilde.height()));
-            QCOMPARE(qRound(enter.width() * 38), qRound(enter.height() * 27));
+            // Proportions kept, give or take a pixel the edges are put on.
+            QVERIFY(qAbs(ntilde.width() - ntilde.height()) <= 1);
+            QVERIFY(qAbs(enter.width() * 38 - enter.height() * 27) <= 38 + 27);
             // Millimetres to the picture's pixels, from the drawing's top left.
             const qreal scale = ntilde.width() / 18;
             const auto at = [&](qreal x, qreal y) {

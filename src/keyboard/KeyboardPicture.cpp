@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "keyboard/KeyboardPictureAccessible.h"
 #include "platform/KeyboardLayout.h"
@@ -106,9 +107,14 @@ void KeyboardPicture::place() {
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const Key& key = keys_[i];
         Drawn& d = drawn_[i];
+        // Corners on whole pixels, edges through pixel centres: a crisp
+        // one-pixel outline.
         QPolygonF outline;
         outline.reserve(key.outline.size());
-        for (const QPointF& p : key.outline) outline << origin_ + (p - extent_.topLeft()) * scale_;
+        for (const QPointF& p : key.outline) {
+            const QPointF at = origin_ + (p - extent_.topLeft()) * scale_;
+            outline << QPointF(std::round(at.x()) + 0.5, std::round(at.y()) + 0.5);
+        }
         d.rect = outline.boundingRect();
         d.shape = QPainterPath();
         if (isAxisRectangle(key.outline)) {

@@ -67,18 +67,23 @@ void KeyboardWindow::placeUnder(const QWidget* window) {
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
-    const QRect above = window->frameGeometry();
+    const QRect main = window->frameGeometry();
     // This window's frame is taken to be as thick as the other one's.
-    const QSize outer =
-        size() + (above.size() - window->size()).expandedTo(QSize(0, 0)).boundedTo(room.size());
-    QPoint at(above.left(), above.bottom() + 1);
-    if (at.y() + outer.height() > room.bottom() + 1)
-        at.setY(above.top() - outer.height());
-    at.setX(
-        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
-    at.setY(
-        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
-    move(at);
+    const QSize frame = (main.size() - window->size()).expandedTo(QSize(0, 0));
+    // On a small screen the picture shrinks to fit it.
+    resize(size().boundedTo(room.size() - frame));
+    const QSize outer = size() + frame;
+    const int roomBelow = room.bottom() - main.bottom();
+    const int roomAbove = main.top() - room.top();
+    int y = main.bottom() + 1;
+    if (outer.height() > roomBelow)
+        y = outer.height() <= roomAbove || roomAbove > roomBelow
+                ? main.top() - outer.height()
+                : room.bottom() + 1 - outer.height();
+    const int x = std::clamp(main.left(), room.left(),
+                             std::max(room.left(), room.right() + 1 - outer.width()));
+    y = std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+    move(x, y);
 }
 
 void KeyboardWindow::closeEvent(QCloseEvent* e) {
