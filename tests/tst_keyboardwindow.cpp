@@ -245,6 +245,11 @@ private Q_SLOTS:
         sendKey(win, QEvent::KeyPress, 47, 0xD1, QStringLiteral("Ñ"), Qt::Key_Ntilde,
                 Qt::ShiftModifier, 1);
         QCOMPARE(heldKeys(keyboard), (QStringList{"AC10", "LFSH"}));
+        // Screen readers hear them pressed.
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(keyboard->picture());
+        for (int i = 0; i < iface->childCount(); ++i)
+            QCOMPARE(iface->child(i)->state().pressed,
+                     keyboard->picture()->keys()[std::size_t(i)].held);
         QCOMPARE(win.grid()->Row(), 0xD1 + 1);
         sendKey(win, QEvent::KeyRelease, 47, 0xD1, QStringLiteral("Ñ"), Qt::Key_Ntilde,
                 Qt::ShiftModifier, 1);
