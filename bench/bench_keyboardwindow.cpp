@@ -81,6 +81,19 @@ void BM_LightNewSelection(benchmark::State& state) {
 }
 BENCHMARK(BM_LightNewSelection)->Unit(benchmark::kMicrosecond);
 
+// The same without the repaint: what lighting itself computes (the key
+// column's lookup for the lit keys and for the picture's description).
+void BM_LightWithoutRepaint(benchmark::State& state) {
+    PaintCounter counter;
+    std::unique_ptr<KeyboardWindow> window = openWindow(counter);
+    int code = 32;
+    for (auto _ : state) {
+        window->showCharacter(code, true);
+        code = code == 255 ? 32 : code + 1;
+    }
+}
+BENCHMARK(BM_LightWithoutRepaint)->Unit(benchmark::kMicrosecond);
+
 // The whole picture painted again, at the window's first size.
 void BM_RepaintWholePicture(benchmark::State& state) {
     PaintCounter counter;

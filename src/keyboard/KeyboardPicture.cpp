@@ -135,11 +135,13 @@ void KeyboardPicture::place() {
 
 void KeyboardPicture::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(e->rect(), palette().color(QPalette::Window));
+    // Lit keys lie far apart (both Shift keys, say): only the keys in the
+    // region, not in its bounding rectangle, are drawn again.
+    const QRegion& dirty = e->region();
+    for (const QRect& r : dirty) p.fillRect(r, palette().color(QPalette::Window));
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QRectF dirty = e->rect();
     for (std::size_t i = 0; i < keys_.size(); ++i)
-        if (drawn_[i].rect.intersects(dirty))
+        if (dirty.intersects(drawn_[i].rect.toAlignedRect()))
             drawKey(p, keys_[i], drawn_[i]);
 }
 
