@@ -114,8 +114,9 @@ public:
     KeyLevelSymbols keyLevels(std::uint8_t key) const;
     // The keys that hold a shift state's modifiers, as keyOfCharacter gives
     // the state in its high byte: 1 the Shift keys, 6 the AltGr keys
-    // (ISO_Level3_Shift), 7 both; lowest keycode first, never the <LVL3>
-    // key no keyboard has. Empty for 0 and for a state the layout lacks.
+    // (ISO_Level3_Shift), 7 both, 2 the Ctrl keys, 3 Shift and Ctrl; lowest
+    // keycode first, never the <LVL3> key no keyboard has. Empty for 0 and
+    // for a state the layout lacks.
     std::vector<std::uint8_t> modifierKeys(std::uint8_t shiftState) const;
 
     // Keyboard type code (4 enhanced, 7 Japanese; 0 without a keymap) and

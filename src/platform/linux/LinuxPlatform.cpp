@@ -6,6 +6,7 @@
 #include "platform/linux/LanguageNames.h"
 #include "platform/linux/LiveKeyboard.h"
 #include "platform/linux/SystemKeyboard.h"
+#include "platform/linux/XkbGeometry.h"
 
 namespace glifora {
 
@@ -43,7 +44,7 @@ QString LinuxPlatform::matchingFamily(const QString& name) {
     return fontconfigMatch(name);
 }
 KeyboardGeometry LinuxPlatform::keyboardGeometry() {
-    return {};  // read from the X server: to come
+    return serverKeyboardGeometry();
 }
 
 QStringList LinuxPlatform::keyboardSettingsCommand() {

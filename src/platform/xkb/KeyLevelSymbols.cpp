@@ -54,19 +54,32 @@ KeyLevelSymbols KeyboardLayout::keyLevels(std::uint8_t key) const {
 
 std::vector<std::uint8_t> KeyboardLayout::modifierKeys(std::uint8_t shiftState) const {
     std::vector<std::uint8_t> keys;
-    if (!d->keymap || (shiftState != 1 && shiftState != 6 && shiftState != 7))
+    if (!d->keymap || shiftState == 0 || shiftState > 7 || shiftState == 4 || shiftState == 5)
         return keys;
+    // 6 is AltGr, as keyOfCharacter reports it; 2 and 3 are Ctrl.
     const bool shift = shiftState & 1;
-    const bool altGr = shiftState & 6;
+    const bool altGr = (shiftState & 6) == 6;
+    const bool ctrl = (shiftState & 6) == 2;
+    bool hasShift = false;
+    bool hasOther = false;
     const xkb_keycode_t last = std::min<xkb_keycode_t>(xkb_keymap_max_keycode(d->keymap), 255);
     for (xkb_keycode_t kc = xkb_keymap_min_keycode(d->keymap); kc <= last; ++kc) {
         const xkb_keysym_t sym = levelOneKeysym(d->keymap, kc, d->group);
-        const bool wanted = (shift && (sym == XKB_KEY_Shift_L || sym == XKB_KEY_Shift_R)) ||
-                            (altGr && sym == XKB_KEY_ISO_Level3_Shift);
+        const bool isShift = sym == XKB_KEY_Shift_L || sym == XKB_KEY_Shift_R;
+        const bool isOther = (altGr && sym == XKB_KEY_ISO_Level3_Shift) ||
+                             (ctrl && (sym == XKB_KEY_Control_L || sym == XKB_KEY_Control_R));
+        if (!(shift && isShift) && !isOther)
+            continue;
         const char* name = xkb_keymap_key_get_name(d->keymap, kc);
-        if (wanted && name && std::string_view(name) != "LVL3")
-            keys.push_back(static_cast<std::uint8_t>(kc));
+        if (!name || std::string_view(name) == "LVL3")
+            continue;
+        keys.push_back(static_cast<std::uint8_t>(kc));
+        hasShift = hasShift || isShift;
+        hasOther = hasOther || isOther;
     }
+    // A state whose keys the layout lacks has none at all (AltGr on us).
+    if ((shift && !hasShift) || ((altGr || ctrl) && !hasOther))
+        keys.clear();
     return keys;
 }
 
