@@ -171,6 +171,7 @@ private Q_SLOTS:
         QTest::newRow("click á, a dead key first") << "click" << 0xE1 << "AC01:2 AC11:1";
         QTest::newRow("click Ä, Shift in both strokes")
             << "click" << 0xC4 << "AC01:2 AC11:1 LFSH:1 2 RTSH:1 2";
+        QTest::newRow("click ^A, either Ctrl") << "click" << 1 << "AC01 LCTL RCTL";
         QTest::newRow("typed ñ") << "typed" << 0xF1 << "AC10";
         QTest::newRow("arrow down from ñ to ò") << "down" << 0xF1 << "AD09:2 AD11:1";
         QTest::newRow("select all: ÿ current") << "all" << 0 << "AC11:1 AD06:2 LFSH:1 RTSH:1";
