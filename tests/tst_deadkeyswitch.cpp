@@ -87,7 +87,11 @@ private Q_SLOTS:
         QAction* action = win.action("deadKeySequences");
         QVERIFY(action && action->isCheckable() && action->isChecked());
         QCOMPARE(action->text(), item);
-        QCOMPARE(win.w->popupMenu2()->actions().last(), action);
+        // After the Select submenu; only the keyboard window's item follows it.
+        const QList<QAction*> items = win.w->popupMenu2()->actions();
+        QCOMPARE(items.at(items.size() - 2), action);
+        QCOMPARE(items.at(items.size() - 3)->menu()->objectName(),
+                 QStringLiteral("Seleccionartodo1"));
         TStringGrid* grid = win.grid();
         QCOMPARE(grid->Cells(2, kRowOfAacute), text);
         const QModelIndex cell = grid->model()->index(kRowOfAacute - 1, 2);

@@ -6,6 +6,7 @@ namespace glifora::Settings {
 namespace {
 
 const QString kDeadKeySequences = QStringLiteral("KeyColumn/DeadKeySequences");
+const QString kKeyboardWindowShown = QStringLiteral("KeyboardWindow/Shown");
 
 }  // namespace
 
@@ -16,6 +17,15 @@ bool deadKeySequences() {
 void setDeadKeySequences(bool shown) {
     QSettings settings;
     settings.setValue(kDeadKeySequences, shown);
+}
+
+bool keyboardWindowShown() {
+    return QSettings().value(kKeyboardWindowShown, false).toBool();
+}
+
+void setKeyboardWindowShown(bool shown) {
+    QSettings settings;
+    settings.setValue(kKeyboardWindowShown, shown);
 }
 
 }  // namespace glifora::Settings

@@ -11,6 +11,10 @@ namespace Settings {
 bool deadKeySequences();
 void setDeadKeySequences(bool shown);
 
+// Whether the keyboard window is open; off until the user opens it.
+bool keyboardWindowShown();
+void setKeyboardWindowShown(bool shown);
+
 }  // namespace Settings
 
 }  // namespace glifora

@@ -5,14 +5,18 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/QtTranslations.h"
 #include "app/Settings.h"
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
 #include "keyboard/KeyboardPanel.h"
+#include "keyboard/KeyboardWindow.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
+#include "rules/BuiltinGeometries.h"
 #include "rules/InterfaceLanguage.h"
 #include "rules/MainTexts.h"
 #include "rules/VirtualKeyNames.h"
@@ -74,6 +78,8 @@ void TASCII::FormCreate() {
     table_->setSequencesShown(sequences);
     table_->writeRows(layout_);
     keyboard_->showKeyboardType(*layout_, EsEspanol);
+    // The keyboard window itself opens once the main window is on the screen.
+    showKeyboard_->setChecked(Settings::keyboardWindowShown());
 }
 
 void TASCII::applyDesign() {
@@ -121,6 +127,9 @@ void TASCII::createMenus() {
     deadKeySequences_ = PopupMenu2->addAction(MainTexts::DeadKeySequences.in(true));
     deadKeySequences_->setObjectName(QStringLiteral("deadKeySequences"));
     deadKeySequences_->setCheckable(true);
+    showKeyboard_ = PopupMenu2->addAction(MainTexts::ShowKeyboard.in(true));
+    showKeyboard_->setObjectName(QStringLiteral("showKeyboard"));
+    showKeyboard_->setCheckable(true);
 }
 
 void TASCII::createAreas() {
@@ -147,6 +156,11 @@ void TASCII::connectHandlers() {
     connect(Sloimprimibles1, &QAction::triggered, this, &TASCII::Sloimprimibles1Click);
     connect(Todas1, &QAction::triggered, this, &TASCII::Todas1Click);
     connect(deadKeySequences_, &QAction::triggered, this, &TASCII::deadKeySequencesToggled);
+    connect(showKeyboard_, &QAction::triggered, this, &TASCII::showKeyboardToggled);
+    // Every way a character becomes current (a click, a typed key, the
+    // arrows, the selection commands) moves the grid's current cell.
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TASCII::currentCellChanged);
 
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -167,6 +181,18 @@ void TASCII::connectHandlers() {
 }
 
 bool TASCII::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == windowHandle()) {
+        // The keyboard window left open last time opens after the main
+        // window's first paint, which it does not delay.
+        if (e->type() == QEvent::Expose && windowHandle()->isExposed()) {
+            windowHandle()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (showKeyboard_->isChecked())
+                    openKeyboardWindow();
+            });
+        }
+        return false;
+    }
     switch (e->type()) {
         case QEvent::ContextMenu:
             if (watched == ComboBox1 || watched == Label7)
@@ -214,6 +240,13 @@ void TASCII::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+void TASCII::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!shownBefore_ && showKeyboard_->isChecked())
+        windowHandle()->installEventFilter(this);
+    shownBefore_ = true;
+}
+
 void TASCII::applyEnglishTexts() {
     namespace T = MainTexts;
     Label7->setText(T::Label7.in(false));
@@ -237,6 +270,7 @@ void TASCII::applyEnglishTexts() {
     Sloimprimibles1->setText(T::Sloimprimibles1.in(false));
     Todas1->setText(T::Todas1.in(false));
     deadKeySequences_->setText(T::DeadKeySequences.in(false));
+    showKeyboard_->setText(T::ShowKeyboard.in(false));
 
     // Screen readers hear the hints and headings in the same language.
     for (QWidget* w : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(ComboBox1),
@@ -253,10 +287,13 @@ void TASCII::BitBtn1Click() {
     close();
 }
 
-// Closing the main window ends the program; the preview goes with it.
+// Closing the main window ends the program; the preview and the keyboard
+// go with it.
 void TASCII::FormClose() {
     if (FormLetra)
         FormLetra->hide();
+    if (keyboardWindow_)
+        keyboardWindow_->hide();
 }
 
 // Key-press inspector: a key-down is named and gives the table the focus;
@@ -305,6 +342,48 @@ void TASCII::Todas1Click() {
 void TASCII::deadKeySequencesToggled(bool shown) {
     table_->setSequencesShown(shown);
     Settings::setDeadKeySequences(shown);
+    showCurrentKeys();
+}
+
+void TASCII::currentCellChanged() {
+    showCurrentKeys();
+}
+
+// Keyboard window.
+void TASCII::showKeyboardToggled(bool shown) {
+    Settings::setKeyboardWindowShown(shown);
+    if (shown)
+        openKeyboardWindow();
+    else if (keyboardWindow_)
+        keyboardWindow_->hide();
+}
+
+void TASCII::keyboardWindowClosed() {
+    showKeyboard_->setChecked(false);
+    Settings::setKeyboardWindowShown(false);
+}
+
+void TASCII::openKeyboardWindow() {
+    if (!keyboardWindow_) {
+        // Built from the layout the key column was written with.
+        keyboardWindow_ = new KeyboardWindow(
+            layout_, pictureGeometry(platform_.keyboardGeometry(), *layout_), EsEspanol, this);
+        connect(keyboardWindow_, &KeyboardWindow::closed, this, &TASCII::keyboardWindowClosed);
+        connect(inspector_, &KeyInspector::keyPressed, keyboardWindow_,
+                &KeyboardWindow::keyPressed);
+        connect(inspector_, &KeyInspector::keyReleased, keyboardWindow_,
+                &KeyboardWindow::keyReleased);
+        connect(inspector_, &KeyInspector::keysReleased, keyboardWindow_,
+                &KeyboardWindow::keysReleased);
+        keyboardWindow_->placeUnder(this);
+    }
+    keyboardWindow_->showCharacter(StringGrid1->Row() - 1, table_->sequencesShown());
+    keyboardWindow_->show();
+}
+
+void TASCII::showCurrentKeys() {
+    if (keyboardWindow_ && keyboardWindow_->isVisible())
+        keyboardWindow_->showCharacter(StringGrid1->Row() - 1, table_->sequencesShown());
 }
 
 // Font list: a pick that is not refused shows the family in the table, the

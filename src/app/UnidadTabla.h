@@ -18,6 +18,7 @@ class HelpBalloons;
 class KeyInspector;
 class KeyboardLayout;
 class KeyboardPanel;
+class KeyboardWindow;
 class Platform;
 class TFormLetra;
 
@@ -41,11 +42,14 @@ public:
     // the main window.
     const Ui::TASCII& controls() const { return *this; }
     QMenu* popupMenu2() const { return PopupMenu2; }
+    // The keyboard window; null until it is first opened.
+    KeyboardWindow* keyboardWindow() const { return keyboardWindow_; }
 
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void applyDesign();  // fonts, colours and pictures of the design
@@ -56,6 +60,11 @@ private:
     // Creation, in this order; the preview window does not exist yet.
     void FormCreate();
     void applyEnglishTexts();
+
+    // Creates the keyboard window the first time, then shows it with the
+    // keys of the current character lit.
+    void openKeyboardWindow();
+    void showCurrentKeys();
 
 private Q_SLOTS:
     void BitBtn1Click();
@@ -72,6 +81,10 @@ private Q_SLOTS:
     void Sloimprimibles1Click();
     void Todas1Click();
     void deadKeySequencesToggled(bool shown);
+    void currentCellChanged();
+
+    void showKeyboardToggled(bool shown);
+    void keyboardWindowClosed();
 
     void ComboBox1Click();
     void showFamily(const QString& family);
@@ -99,6 +112,7 @@ private:
     QAction* Sloimprimibles1 = nullptr;
     QAction* Todas1 = nullptr;
     QAction* deadKeySequences_ = nullptr;  // checkable: sequences in the key column
+    QAction* showKeyboard_ = nullptr;      // checkable: the keyboard window shown
 
     Platform& platform_;
     std::shared_ptr<const KeyboardLayout> layout_;  // read once, in FormCreate
@@ -110,6 +124,8 @@ private:
     KeyboardPanel* keyboard_ = nullptr;
     KeyInspector* inspector_ = nullptr;
     HelpBalloons* balloons_ = nullptr;
+    KeyboardWindow* keyboardWindow_ = nullptr;
+    bool shownBefore_ = false;
 };
 
 }  // namespace glifora

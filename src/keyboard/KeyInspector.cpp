@@ -28,8 +28,20 @@ bool KeyInspector::firstDelivery(QObject* watched) const {
 bool KeyInspector::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::KeyPress:
-            if (!delivering_ && firstDelivery(watched))
-                return inspect(watched, static_cast<QKeyEvent*>(e));
+            if (!delivering_ && firstDelivery(watched)) {
+                auto* key = static_cast<QKeyEvent*>(e);
+                if (!key->isAutoRepeat())
+                    Q_EMIT keyPressed(key->nativeScanCode());
+                return inspect(watched, key);
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (firstDelivery(watched) && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
+                Q_EMIT keyReleased(static_cast<QKeyEvent*>(e)->nativeScanCode());
+            break;
+        case QEvent::WindowDeactivate:
+            if (watched == window_)
+                Q_EMIT keysReleased();
             break;
         case QEvent::ContextMenu:
             // The Applications key opens a context menu before its key-down

@@ -16,7 +16,8 @@ class Platform;
 // its controls does, says which virtual key went down and then which
 // characters it typed. A key's own handling (the grid's navigation, for
 // instance) comes between the two, as on a desktop where the character is a
-// message of its own that follows the key-down.
+// message of its own that follows the key-down. It also tells each key going
+// down and up, for the keyboard picture.
 class KeyInspector : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +27,12 @@ public:
 Q_SIGNALS:
     void keyDown(std::uint8_t virtualKey);
     void characterTyped(char32_t c);
+    // A key of the keyboard went down or up, modifiers included, by its X
+    // keycode; a held key's repeats are not told.
+    void keyPressed(std::uint32_t keycode);
+    void keyReleased(std::uint32_t keycode);
+    // The window lost the keyboard: the keys held now are released elsewhere.
+    void keysReleased();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

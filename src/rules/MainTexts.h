@@ -29,6 +29,7 @@ inline constexpr BilingualText Sloimprimibles1{u"Imprimibles", u"Printables"};
 inline constexpr BilingualText Todas1{u"Todo", u"All"};
 inline constexpr BilingualText DeadKeySequences{u"Secuencias de teclas muertas",
                                                 u"Dead-key sequences"};
+inline constexpr BilingualText ShowKeyboard{u"Mostrar teclado", u"Show keyboard"};
 }  // namespace MainTexts
 
 }  // namespace glifora

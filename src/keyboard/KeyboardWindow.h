@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "platform/KeyboardGeometry.h"
+
+class QLabel;
+
+namespace glifora {
+
+class KeyboardLayout;
+class KeyboardPicture;
+
+// The keyboard window: the keyboard picture with a line under it that says
+// when no key types the current character. It stays on top and never takes
+// the keyboard, so the keys still reach the main window; closing it hides it.
+class KeyboardWindow : public QWidget {
+    Q_OBJECT
+public:
+    KeyboardWindow(std::shared_ptr<const KeyboardLayout> layout, const KeyboardGeometry& geometry,
+                   bool spanish, QWidget* parent = nullptr);
+
+    KeyboardPicture* picture() const { return picture_; }
+    // The line under the picture; empty when some key types the character.
+    QString noKeyLine() const;
+
+    // Lights the keys of a code, with dead-key and Compose sequences or without.
+    void showCharacter(int code, bool sequences);
+    // Keys of the real keyboard, by X keycode, drawn pressed while held.
+    void keyPressed(std::uint32_t keycode);
+    void keyReleased(std::uint32_t keycode);
+    void keysReleased();
+
+    // Places the window under another one, inside the screen.
+    void placeUnder(const QWidget* window);
+
+Q_SIGNALS:
+    // The user closed the window.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    KeyboardPicture* picture_;
+    QLabel* line_;
+    bool spanish_;
+};
+
+}  // namespace glifora
