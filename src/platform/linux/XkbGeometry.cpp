@@ -65,8 +65,12 @@ double shapeAdvance(const XkbShapeRec& shape, bool vertical) {
     return any ? far : (vertical ? shape.bounds.y2 : shape.bounds.x2);
 }
 
-QString nameOf(const char* name) {
-    return QString::fromLatin1(name, static_cast<qsizetype>(strnlen(name, XkbKeyNameLength)));
+// Key names fill a four-character array, with no terminator when all four
+// are used.
+QString nameOf(const char (&name)[XkbKeyNameLength]) {
+    qsizetype length = 0;
+    while (length < XkbKeyNameLength && name[length]) ++length;
+    return QString::fromLatin1(name, length);
 }
 
 // A key's name as the keymap knows it: the geometry's own aliases
