@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "keyboard/KeyboardPicture.h"
+#include "rules/KeyboardWindowPlacement.h"
 #include "rules/KeyboardWindowTexts.h"
 
 namespace glifora {
@@ -66,24 +66,13 @@ void KeyboardWindow::placeUnder(const QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QRect main = window->frameGeometry();
     // This window's frame is taken to be as thick as the other one's.
-    const QSize frame = (main.size() - window->size()).expandedTo(QSize(0, 0));
-    // On a small screen the picture shrinks to fit it.
-    resize(size().boundedTo(room.size() - frame));
-    const QSize outer = size() + frame;
-    const int roomBelow = room.bottom() - main.bottom();
-    const int roomAbove = main.top() - room.top();
-    int y = main.bottom() + 1;
-    if (outer.height() > roomBelow)
-        y = outer.height() <= roomAbove || roomAbove > roomBelow
-                ? main.top() - outer.height()
-                : room.bottom() + 1 - outer.height();
-    const int x = std::clamp(main.left(), room.left(),
-                             std::max(room.left(), room.right() + 1 - outer.width()));
-    y = std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-    move(x, y);
+    const QSize frame = (window->frameGeometry().size() - window->size()).expandedTo(QSize(0, 0));
+    // Below a third of its size the keys' caps no longer read.
+    const QRect place = keyboardWindowPlace(screen->availableGeometry(), window->frameGeometry(),
+                                            frame, size(), sizeHint().height() / 3);
+    resize(place.size());
+    move(place.topLeft());
 }
 
 void KeyboardWindow::closeEvent(QCloseEvent* e) {
