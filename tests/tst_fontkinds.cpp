@@ -377,6 +377,10 @@ private Q_SLOTS:
         QCOMPARE(c.ComboBox1->currentText(), family);
         QCOMPARE(c.Label9->font().family(), family);
         QCOMPARE(letra.Panel1->font().family(), family);
+        // Both draw with that family alone, as the character column does:
+        // the same glyph everywhere, never one borrowed from another family.
+        QVERIFY(c.Label9->font().styleStrategy() & QFont::NoFontMerging);
+        QVERIFY(letra.Panel1->font().styleStrategy() & QFont::NoFontMerging);
         QVERIFY(c.StringGrid1->hasFocus());
     }
 };

@@ -42,6 +42,22 @@ private Q_SLOTS:
         QCOMPARE(languageNameOf(static_cast<std::uint16_t>(id), QStringLiteral("en_US")), english);
         QCOMPARE(languageNameOf(static_cast<std::uint16_t>(id), QStringLiteral("es_ES")), spanish);
     }
+    // The same names kept between runs: asked of ICU, then read back, in
+    // each display language apart.
+    void cachedNames_data() { names_data(); }
+    void cachedNames() {
+        QFETCH(int, id);
+        QFETCH(QString, english);
+        QFETCH(QString, spanish);
+        const auto lcid = static_cast<std::uint16_t>(id);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(cachedLanguageName(lcid, QStringLiteral("en_US"), dir.path()), english);
+            QCOMPARE(cachedLanguageName(lcid, QStringLiteral("es_ES"), dir.path()), spanish);
+            QCOMPARE(cachedLanguageName(lcid, QString(), dir.path()), languageNameOf(lcid));
+        }
+    }
 
     void systemLanguage_data() {
         QTest::addColumn<QString>("defaultLocale");  // /etc/default/locale; null: no file

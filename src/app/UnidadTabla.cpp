@@ -395,9 +395,7 @@ void TASCII::ComboBox1Click() {
 void TASCII::showFamily(const QString& family) {
     StringGrid1->setFocus();
     table_->redraw();
-    QFont banner = Label9->font();
-    banner.setFamily(family);
-    Label9->setFont(banner);
+    Label9->setFont(inChosenFamily(Label9->font(), family));
     if (FormLetra)
         FormLetra->setFontName(family);
 }

@@ -74,16 +74,8 @@ void CharacterTable::drawCharacter(int col, int row, const QRect& rect, QPainter
         return;
     if (!cellFontValid_ || painter->font() != cellBase_) {
         cellBase_ = painter->font();
-        cellFont_ = cellBase_;
-        cellFont_.setFamily(characterFamily_);
+        cellFont_ = inChosenFamily(cellBase_, characterFamily_);
         cellFont_.setPointSize(12);
-        // The chosen family alone draws: a code it has no glyph for shows
-        // that family's own missing-glyph sign, as it does in any program
-        // writing with it, never a glyph borrowed from another family. This
-        // also spares a search through every installed family for codes
-        // no font draws, such as the control characters.
-        cellFont_.setStyleStrategy(
-            QFont::StyleStrategy(cellFont_.styleStrategy() | QFont::NoFontMerging));
         cellAscent_ = QFontMetrics(cellFont_).ascent();
         cellFontValid_ = true;
     }

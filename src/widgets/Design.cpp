@@ -48,6 +48,12 @@ QFont designFont(int pixels, bool bold, bool underline, const QString& family) {
     return f;
 }
 
+QFont inChosenFamily(QFont font, const QString& family) {
+    font.setFamilies({family});
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    return font;
+}
+
 void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
     QPalette p = w->palette();
     p.setColor(role, color);

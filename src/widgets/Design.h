@@ -35,6 +35,15 @@ QString designFamily(const QString& name);
 QFont designFont(int pixels, bool bold = false, bool underline = false,
                  const QString& family = QStringLiteral("MS Sans Serif"));
 
+// The font in the family the user chose, drawing with that family alone: a
+// character it has no glyph for shows the family's own missing-glyph sign,
+// as in any program writing with it, never a glyph borrowed from another
+// family. The character column, the banner and the preview show the same
+// glyph. Qt would also ask fontconfig for every family able to stand in,
+// and look each up among the installed ones, at the first text drawn in a
+// new family: a tenth of a second with 2,000 families.
+QFont inChosenFamily(QFont font, const QString& family);
+
 // Sets one colour of a widget's palette.
 void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color);
 

@@ -43,7 +43,12 @@ QIcon appIcon() {
 }
 
 QIcon programIcon() {
-    return QIcon::fromTheme(QStringLiteral("org.glifora.Glifora"), appIcon());
+    // The drawing, which loads two sizes of a font, only when the theme has
+    // no icon: the test QIcon::fromTheme(name, fallback) makes.
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("org.glifora.Glifora"));
+    if (themed.isNull() || themed.availableSizes().isEmpty())
+        return appIcon();
+    return themed;
 }
 
 QIcon copyGlyph() {

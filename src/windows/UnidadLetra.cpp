@@ -77,10 +77,7 @@ void TFormLetra::setCharacter(int code) {
 }
 
 void TFormLetra::setFontName(const QString& family) {
-    QFont font = Panel1->font();
-    font.setFamily(family);
-    font.setFamilies({family});
-    Panel1->setFont(font);
+    Panel1->setFont(inChosenFamily(Panel1->font(), family));
 }
 
 QSize TFormLetra::outerSize() const {

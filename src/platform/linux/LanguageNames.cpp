@@ -4,9 +4,11 @@
 
 #include <QFile>
 #include <algorithm>
+#include <clocale>
 #include <iterator>
 #include <optional>
 
+#include "platform/xkb/IcuAnswers.h"
 #include "platform/xkb/LayoutLanguage.h"
 
 namespace glifora {
@@ -60,6 +62,15 @@ QString langOfFile(const QString& path) {
     return lang;
 }
 
+// What ICU's default display language is made of, read without ICU: the
+// locale of messages and the three variables ICU falls back on.
+QStringList defaultDisplayInputs() {
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    return {QStringLiteral("default"), QString::fromLocal8Bit(messages ? messages : ""),
+            qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+            qEnvironmentVariable("LANG")};
+}
+
 }  // namespace
 
 std::uint16_t systemLocaleLanguageId(const QStringList& localeFiles, const QString& envLang) {
@@ -103,6 +114,13 @@ QString languageNameOf(std::uint16_t id, const QString& display) {
         return unknown;
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
                               std::min<int32_t>(nameLength, std::size(name)));
+}
+
+QString cachedLanguageName(std::uint16_t id, const QString& display, const QString& cacheDir) {
+    QStringList question{QStringLiteral("name"), QString::number(id)};
+    question += display.isEmpty() ? defaultDisplayInputs() : QStringList{display};
+    return cachedIcuAnswer(
+        question, [&] { return languageNameOf(id, display); }, cacheDir);
 }
 
 }  // namespace glifora

@@ -17,4 +17,10 @@ std::uint16_t systemLocaleLanguageId(const QStringList& localeFiles, const QStri
 // (a POSIX locale name; empty for ICU's default), "<unknown>" when none.
 QString languageNameOf(std::uint16_t id, const QString& display = QString());
 
+// The same name, kept between runs in cacheDir (cachedIcuAnswer). An empty
+// display is ICU's default display language, which follows the locale of
+// messages and the environment's LC_ALL, LC_MESSAGES and LANG as this
+// process started with them: the name is kept under all four.
+QString cachedLanguageName(std::uint16_t id, const QString& display, const QString& cacheDir);
+
 }  // namespace glifora

@@ -7,6 +7,7 @@
 #include "platform/linux/LiveKeyboard.h"
 #include "platform/linux/SystemKeyboard.h"
 #include "platform/linux/XkbGeometry.h"
+#include "platform/xkb/IcuAnswers.h"
 
 namespace glifora {
 
@@ -35,7 +36,7 @@ std::uint16_t LinuxPlatform::systemLanguageId() {
     return systemLocaleLanguageId();
 }
 QString LinuxPlatform::languageName(std::uint16_t id) {
-    return languageNameOf(id);
+    return cachedLanguageName(id, QString(), gliforaCacheDir());
 }
 std::vector<FontFamily> LinuxPlatform::fontFamilies() {
     return installedFontFamilies();

@@ -145,9 +145,6 @@ private:
 std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_keymap* keymap,
                                            int group) {
     std::array<KeySequence, 256> found;
-    const ComposeState state = newComposeState(composeTable());
-    if (!state)
-        return found;
     std::array<bool, 256> open{};
     for (int code = 0; code < 256; ++code)
         open[static_cast<std::size_t>(code)] =
@@ -162,6 +159,13 @@ std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_key
     const std::vector<Stroke> deadKeys = strokesOf(states, allKeys, isDeadKey);
     const std::vector<Stroke> composeKeys =
         strokesOf(states, allKeys, [](xkb_keysym_t sym) { return sym == XKB_KEY_Multi_key; });
+    // With neither, nothing is composed: the compose table, a megabyte and
+    // ten milliseconds, is not read.
+    if (deadKeys.empty() && composeKeys.empty())
+        return found;
+    const ComposeState state = newComposeState(composeTable());
+    if (!state)
+        return found;
     const std::vector<Stroke> followers =
         strokesOf(states, typingAreaKeys(keymap), [](xkb_keysym_t) { return true; });
 

@@ -2,8 +2,9 @@
 
 #include <unicode/uloc.h>
 
-#include <QStandardPaths>
+#include <functional>
 
+#include "platform/xkb/IcuAnswers.h"
 #include "platform/xkb/LayoutRegistry.h"
 
 namespace glifora {
@@ -12,18 +13,19 @@ namespace {
 // The registry's entries, read once per run, from the cache when it holds them.
 const std::vector<RegistryEntry>& registry() {
     static const std::vector<RegistryEntry> entries = [] {
-        const QString cacheHome =
-            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        return registryEntries(
-            QStringLiteral(GLIFORA_XKB_ROOT),
-            cacheHome.isEmpty() ? QString() : cacheHome + QStringLiteral("/Glifora"));
+        return registryEntries(QStringLiteral(GLIFORA_XKB_ROOT), gliforaCacheDir());
     }();
     return entries;
 }
 
-std::uint16_t lcidOf(const QString& language, const QString& country) {
-    if (language.isEmpty())
-        return 0;
+// ICU's answer, a number, kept between runs.
+std::uint16_t cachedLcid(const QStringList& question, const std::function<std::uint16_t()>& ask) {
+    const QString answer = cachedIcuAnswer(
+        question, [&] { return QString::number(ask()); }, gliforaCacheDir());
+    return static_cast<std::uint16_t>(answer.toUShort());
+}
+
+std::uint16_t lcidOfCodes(const QString& language, const QString& country) {
     // ICU turns the three-letter code into its two-letter form ("spa" -> "es").
     char canonical[ULOC_FULLNAME_CAPACITY] = {};
     UErrorCode status = U_ZERO_ERROR;
@@ -34,6 +36,13 @@ std::uint16_t lcidOf(const QString& language, const QString& country) {
     if (!country.isEmpty())
         locale += '_' + country.toUpper().toLatin1();
     return static_cast<std::uint16_t>(uloc_getLCID(locale.constData()));
+}
+
+std::uint16_t lcidOf(const QString& language, const QString& country) {
+    if (language.isEmpty())
+        return 0;
+    return cachedLcid({QStringLiteral("lcid"), language, country},
+                      [&] { return lcidOfCodes(language, country); });
 }
 
 }  // namespace
@@ -76,7 +85,9 @@ std::uint16_t localeLanguageId(const QString& posixLocale) {
     QString name = posixLocale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
     if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
         name = QStringLiteral("en_US");
-    return static_cast<std::uint16_t>(uloc_getLCID(name.toLatin1().constData()));
+    return cachedLcid({QStringLiteral("lcid-of-locale"), name}, [&] {
+        return static_cast<std::uint16_t>(uloc_getLCID(name.toLatin1().constData()));
+    });
 }
 
 }  // namespace glifora
