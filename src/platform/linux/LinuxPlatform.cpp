@@ -7,7 +7,7 @@
 #include "platform/linux/LiveKeyboard.h"
 #include "platform/linux/SystemKeyboard.h"
 #include "platform/linux/XkbGeometry.h"
-#include "platform/xkb/IcuAnswers.h"
+#include "platform/xkb/CacheFile.h"
 
 namespace glifora {
 

@@ -5,12 +5,10 @@
 #include <unicode/uloc.h>
 #include <unicode/uvernum.h>
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <utility>
 #include <vector>
+
+#include "platform/xkb/CacheFile.h"
 
 namespace glifora {
 namespace {
@@ -42,19 +40,12 @@ QString cachePath(const QString& cacheDir) {
 
 // The answers of a whole file written with this ICU; false otherwise.
 bool readCache(const QString& path, const QByteArray& head, std::vector<Answer>* answers) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
-    if (!data.startsWith(head))
-        return false;
-    // The answers, "end", and the empty piece after the last newline.
-    const QList<QByteArray> lines = data.mid(head.size()).split('\n');
-    if (lines.size() < 2 || lines.last() != "" || lines.at(lines.size() - 2) != "end")
+    const std::optional<QList<QByteArray>> lines = readCacheLines(path, head);
+    if (!lines)
         return false;
     std::vector<Answer> read;
-    for (qsizetype i = 0; i < lines.size() - 2; ++i) {
-        const QList<QByteArray> f = lines.at(i).split('\t');
+    for (const QByteArray& line : *lines) {
+        const QList<QByteArray> f = line.split('\t');
         if (f.size() != 2 || f.at(0).isEmpty() || f.at(1).isEmpty())
             return false;
         read.emplace_back(f.at(0), QString::fromUtf8(f.at(1)));
@@ -65,21 +56,15 @@ bool readCache(const QString& path, const QByteArray& head, std::vector<Answer>*
 
 void writeCache(const QString& cacheDir, const QByteArray& head,
                 const std::vector<Answer>& answers) {
-    QByteArray data = head;
+    QList<QByteArray> lines;
     for (const auto& [question, answer] : answers) {
         const QByteArray text = answer.toUtf8();
         // An answer the format cannot hold: no cache rather than a wrong one.
         if (text.contains('\t') || text.contains('\n'))
             return;
-        data += question + '\t' + text + '\n';
+        lines << question + '\t' + text;
     }
-    data += "end\n";
-    if (!QDir().mkpath(cacheDir))
-        return;
-    // Written aside and renamed: a reader never sees half a file.
-    QSaveFile file(cachePath(cacheDir));
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
-        file.commit();
+    writeCacheLines(cachePath(cacheDir), head, lines);
 }
 
 // The question as one line: each word percent-encoded, so that no word
@@ -116,12 +101,6 @@ QString cachedIcuAnswer(const QStringList& words, const std::function<QString()>
         writeCache(cacheDir, head, answers);
     }
     return answer;
-}
-
-QString gliforaCacheDir() {
-    const QString cacheHome =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    return cacheHome.isEmpty() ? QString() : cacheHome + QStringLiteral("/Glifora");
 }
 
 }  // namespace glifora

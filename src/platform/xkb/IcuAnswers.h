@@ -17,8 +17,4 @@ namespace glifora {
 QString cachedIcuAnswer(const QStringList& question, const std::function<QString()>& ask,
                         const QString& cacheDir);
 
-// Glifora's cache folder: Glifora under the user's cache folder; empty when
-// there is none.
-QString gliforaCacheDir();
-
 }  // namespace glifora

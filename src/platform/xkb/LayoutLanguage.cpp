@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/xkb/CacheFile.h"
 #include "platform/xkb/IcuAnswers.h"
 #include "platform/xkb/LayoutRegistry.h"
 

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <xkbcommon/xkbregistry.h>
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
+
+#include "platform/xkb/CacheFile.h"
 
 namespace glifora {
 namespace {
@@ -69,26 +69,18 @@ RegistryEntry entryOf(rxkb_layout* l) {
 // The cached entries when the file was written from these very registry
 // files and is whole; false otherwise.
 bool readCache(const QString& path, const QByteArray& stamp, std::vector<RegistryEntry>* entries) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
-    const QByteArray head = Magic + '\n' + stamp;
-    if (!data.startsWith(head))
-        return false;
-    const QList<QByteArray> lines = data.mid(head.size()).split('\n');
-    // entries N, N lines, "end", and the empty piece after the last newline.
-    if (lines.size() < 3 || !lines.first().startsWith("entries ") || lines.last() != "" ||
-        lines.at(lines.size() - 2) != "end")
+    const std::optional<QList<QByteArray>> lines = readCacheLines(path, Magic + '\n' + stamp);
+    // "entries N", then N lines.
+    if (!lines || lines->isEmpty() || !lines->first().startsWith("entries "))
         return false;
     bool ok = false;
-    const qsizetype count = lines.first().mid(8).toLongLong(&ok);
-    if (!ok || count != lines.size() - 3)
+    const qsizetype count = lines->first().mid(8).toLongLong(&ok);
+    if (!ok || count != lines->size() - 1)
         return false;
     std::vector<RegistryEntry> read;
     read.reserve(static_cast<std::size_t>(count));
     for (qsizetype i = 1; i <= count; ++i) {
-        const QStringList f = QString::fromUtf8(lines.at(i)).split(Tab);
+        const QStringList f = QString::fromUtf8(lines->at(i)).split(Tab);
         if (f.size() != 5 || f.at(0).isEmpty())
             return false;
         read.push_back({f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)});
@@ -99,7 +91,7 @@ bool readCache(const QString& path, const QByteArray& stamp, std::vector<Registr
 
 void writeCache(const QString& cacheDir, const QByteArray& stamp,
                 const std::vector<RegistryEntry>& entries) {
-    QByteArray data = Magic + '\n' + stamp + "entries " + QByteArray::number(entries.size()) + '\n';
+    QList<QByteArray> lines{"entries " + QByteArray::number(entries.size())};
     for (const RegistryEntry& e : entries) {
         const QStringList fields{e.layout, e.variant, e.description, e.language, e.country};
         for (const QString& f : fields) {
@@ -107,15 +99,9 @@ void writeCache(const QString& cacheDir, const QByteArray& stamp,
             if (f.contains(Tab) || f.contains(QLatin1Char('\n')))
                 return;
         }
-        data += fields.join(Tab).toUtf8() + '\n';
+        lines << fields.join(Tab).toUtf8();
     }
-    data += "end\n";
-    if (!QDir().mkpath(cacheDir))
-        return;
-    // Written aside and renamed: a reader never sees half a file.
-    QSaveFile file(cachePath(cacheDir));
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
-        file.commit();
+    writeCacheLines(cachePath(cacheDir), Magic + '\n' + stamp, lines);
 }
 
 }  // namespace
