@@ -9,16 +9,8 @@
 
 #include "XSession.h"
 
-// Xlib's macros (KeyPress, None, Bool...) would clash with Qt's names.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#undef KeyPress
-#undef KeyRelease
-#undef None
-#undef Bool
-#undef Status
+// Last: Xlib's macros would clash with the names of the headers above.
+#include "XlibHeaders.h"
 
 namespace {
 

@@ -14,15 +14,8 @@
 #include "app/UnidadTabla.h"
 #include "platform/linux/LinuxPlatform.h"
 
-// Xlib's macros (KeyPress, None, Bool...) would clash with Qt's names.
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#undef KeyPress
-#undef KeyRelease
-#undef None
-#undef Bool
-#undef Status
+// Last: Xlib's macros would clash with the names of the headers above.
+#include "XlibHeaders.h"
 
 using namespace glifora;
 
