@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <set>
 
+#include "CompiledLayouts.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/xkb/KeyLevels.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
@@ -15,13 +16,6 @@ using namespace glifora;
 Q_DECLARE_METATYPE(glifora::BuiltinKeyboard)
 
 namespace {
-
-std::shared_ptr<const KeyboardLayout> layoutOf(const QString& model, const QString& layout) {
-    KeyboardLayout::Names names;
-    names.model = model;
-    names.layout = layout;
-    return KeyboardLayout::compile(names);
-}
 
 constexpr double kPitch = 19.05;
 
@@ -58,7 +52,7 @@ private Q_SLOTS:
         QFETCH(QString, model);
         QFETCH(QString, layout);
         QFETCH(int, keys);
-        const auto l = layoutOf(model, layout);
+        const auto l = test::compiledLayout(layout, {}, model);
         QVERIFY(l);
         const KeyboardGeometry g = builtinGeometry(keyboard);
         QCOMPARE(int(g.keys.size()), keys);
@@ -171,13 +165,13 @@ private Q_SLOTS:
         QFETCH(QString, model);
         QFETCH(QString, layout);
         QFETCH(BuiltinKeyboard, keyboard);
-        const auto l = layoutOf(model, layout);
+        const auto l = test::compiledLayout(layout, {}, model);
         QVERIFY(l);
         QCOMPARE(builtinKeyboardFor(*l), keyboard);
     }
 
     void reportedGeometryWins() {
-        const auto jp = layoutOf(QStringLiteral("jp106"), QStringLiteral("jp"));
+        const auto jp = test::compiledLayout(QStringLiteral("jp"), {}, QStringLiteral("jp106"));
         KeyboardGeometry reported;
         reported.name = QStringLiteral("pc(pc105)");
         reported.size = QSizeF(20, 20);

@@ -2,22 +2,12 @@
 // reader, on real layouts.
 #include <QtTest>
 
+#include "CompiledLayouts.h"
 #include "platform/KeyboardLayout.h"
 #include "rules/BuiltinGeometries.h"
 #include "rules/CapLabels.h"
 
 using namespace glifora;
-
-namespace {
-
-std::shared_ptr<const KeyboardLayout> layoutOf(const QString& layout, const QString& options = {}) {
-    KeyboardLayout::Names names;
-    names.layout = layout;
-    names.options = options;
-    return KeyboardLayout::compile(names);
-}
-
-}  // namespace
 
 class TestCapLabels : public QObject {
     Q_OBJECT
@@ -110,7 +100,7 @@ private Q_SLOTS:
         QFETCH(bool, spanish);
         QFETCH(QStringList, cap);
         QFETCH(QString, words);
-        const auto l = layoutOf(layout, options);
+        const auto l = test::compiledLayout(layout, options);
         QVERIFY(l);
         const std::uint8_t keycode = l->keyOfName(key);
         QVERIFY(keycode);
@@ -122,7 +112,7 @@ private Q_SLOTS:
 
     // A key with no keysym, and a layout without keymap, print nothing.
     void noCap() {
-        const auto es = layoutOf(QStringLiteral("es"));
+        const auto es = test::compiledLayout(QStringLiteral("es"));
         QVERIFY(capLabel(*es, 7, true).empty());
         QVERIFY(capAccessibleName(capLabel(*es, 7, true)).isEmpty());
         QVERIFY(capLabel(*KeyboardLayout::none(), 38, false).empty());
@@ -137,7 +127,7 @@ private Q_SLOTS:
     }
     void everyCapSays() {
         QFETCH(QString, layout);
-        const auto l = layoutOf(layout);
+        const auto l = test::compiledLayout(layout);
         QVERIFY(l);
         for (const GeometryKey& key : builtinGeometry(builtinKeyboardFor(*l)).keys) {
             const std::uint8_t keycode = l->keyOfName(key.name);

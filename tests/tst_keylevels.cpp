@@ -2,20 +2,12 @@
 // name, the symbols of its levels, and the keys that hold a shift state.
 #include <QtTest>
 
+#include "CompiledLayouts.h"
 #include "platform/KeyboardLayout.h"
 
 using namespace glifora;
 
 namespace {
-
-std::shared_ptr<const KeyboardLayout> layoutOf(const QString& layout, const QString& options = {},
-                                               const QString& model = QStringLiteral("pc105")) {
-    KeyboardLayout::Names names;
-    names.model = model;
-    names.layout = layout;
-    names.options = options;
-    return KeyboardLayout::compile(names);
-}
 
 // "LFSH RTSH" as keycodes.
 std::vector<std::uint8_t> keysNamed(const KeyboardLayout& layout, const QString& names) {
@@ -45,7 +37,7 @@ private Q_SLOTS:
     void keyOfName() {
         QFETCH(QString, name);
         QFETCH(int, key);
-        const auto es = layoutOf(QStringLiteral("es"));
+        const auto es = test::compiledLayout(QStringLiteral("es"));
         QVERIFY(es);
         QCOMPARE(int(es->keyOfName(name)), key);
         QCOMPARE(int(KeyboardLayout::none()->keyOfName(name)), 0);
@@ -89,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QStringList, symbols);
         QFETCH(QStringList, texts);
-        const auto l = layoutOf(layout, options);
+        const auto l = test::compiledLayout(layout, options);
         QVERIFY(l);
         const KeyLevelSymbols levels = l->keyLevels(l->keyOfName(key));
         QCOMPARE(QStringList(std::begin(levels.symbol), std::end(levels.symbol)), symbols);
@@ -97,7 +89,7 @@ private Q_SLOTS:
     }
 
     void noLevels() {
-        const auto es = layoutOf(QStringLiteral("es"));
+        const auto es = test::compiledLayout(QStringLiteral("es"));
         for (const std::uint8_t key : {std::uint8_t(0), std::uint8_t(7)}) {
             const KeyLevelSymbols levels = es->keyLevels(key);
             for (int i = 0; i < 4; ++i)
@@ -136,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QString, options);
         QFETCH(int, shiftState);
         QFETCH(QString, keys);
-        const auto l = layoutOf(layout, options);
+        const auto l = test::compiledLayout(layout, options);
         QVERIFY(l);
         QCOMPARE(l->modifierKeys(static_cast<std::uint8_t>(shiftState)), keysNamed(*l, keys));
     }

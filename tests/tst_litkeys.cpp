@@ -2,6 +2,7 @@
 // column text, each stroke's modifiers with it, on real layouts.
 #include <QtTest>
 
+#include "CompiledLayouts.h"
 #include "platform/KeyboardLayout.h"
 #include "rules/KeyColumnStrokes.h"
 #include "rules/LitKeys.h"
@@ -10,13 +11,6 @@
 using namespace glifora;
 
 namespace {
-
-std::shared_ptr<const KeyboardLayout> layoutOf(const QString& layout, const QString& options = {}) {
-    KeyboardLayout::Names names;
-    names.layout = layout;
-    names.options = options;
-    return KeyboardLayout::compile(names);
-}
 
 // Lit keys written as "1:LFSH* 1:AC11 2:AD07": the stroke (none for a single
 // key), the key's XKB name, a star for a modifier.
@@ -103,7 +97,7 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(bool, sequences);
         QFETCH(QString, keys);
-        const auto l = layoutOf(layout, options);
+        const auto l = test::compiledLayout(layout, options);
         QVERIFY(l);
         QCOMPARE(show(litKeys(*l, code, sequences)), show(litFrom(*l, keys)));
     }
@@ -123,7 +117,7 @@ private Q_SLOTS:
     void agreeWithKeyColumn() {
         QFETCH(QString, layout);
         QFETCH(bool, sequences);
-        const auto l = layoutOf(layout);
+        const auto l = test::compiledLayout(layout);
         QVERIFY(l);
         for (int code = 0; code < 256; ++code) {
             const QString what = QStringLiteral("code %1").arg(code);

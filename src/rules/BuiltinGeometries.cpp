@@ -83,7 +83,7 @@ std::vector<QPointF> capOutline(double left, double top, double width, double he
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
-// The ISO Return key: an upper part 1.5 units wide over a lower part 1.25
+// The ISO Return key: an upper piece 1.5 units wide over a lower piece 1.25
 // units wide, both flush right.
 std::vector<QPointF> isoReturnOutline(double left, double top) {
     const double half = kGap / 2;
