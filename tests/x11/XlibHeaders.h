@@ -13,3 +13,19 @@
 #undef None
 #undef Bool
 #undef Status
+
+namespace glifora::test {
+
+// A connection of the test's own to the X server, for typing through XTest;
+// null when the server cannot be opened or has no XTest.
+inline Display* openXTestDisplay() {
+    Display* display = XOpenDisplay(nullptr);
+    int event, error, major, minor;
+    if (display && !XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        XCloseDisplay(display);
+        display = nullptr;
+    }
+    return display;
+}
+
+}  // namespace glifora::test

@@ -104,10 +104,8 @@ class TestKeyboardWindowX11 : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        display_ = XOpenDisplay(nullptr);
+        display_ = test::openXTestDisplay();
         QVERIFY(display_);
-        int event, error, major, minor;
-        QVERIFY(XTestQueryExtension(display_, &event, &error, &major, &minor));
         QVERIFY(test::setLayout(QStringLiteral("es")));
         // Focus is the window manager's to give: run one when none does.
         if (!windowManagerRunning()) {

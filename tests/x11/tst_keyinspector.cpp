@@ -64,10 +64,8 @@ class TestKeyInspector : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        display_ = XOpenDisplay(nullptr);
+        display_ = test::openXTestDisplay();
         QVERIFY(display_);
-        int event, error, major, minor;
-        QVERIFY(XTestQueryExtension(display_, &event, &error, &major, &minor));
     }
     void cleanupTestCase() {
         if (display_)

@@ -143,10 +143,8 @@ class TestKeyStorm : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        display_ = XOpenDisplay(nullptr);
+        display_ = test::openXTestDisplay();
         QVERIFY(display_);
-        int event, error, major, minor;
-        QVERIFY(XTestQueryExtension(display_, &event, &error, &major, &minor));
     }
     void cleanupTestCase() {
         if (display_)
