@@ -5,12 +5,15 @@
 // with the place it is drawn in. Every cut text is described in a list.
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QToolButton>
 #include <QWidget>
+
+#include "table/StringGrid.h"
 
 namespace glifora::test {
 
@@ -97,6 +100,45 @@ inline void checkMenu(QMenu* menu, QStringList& cut) {
         if (a->menu())
             checkMenu(a->menu(), cut);
     }
+}
+
+// Each cell text of a grid column, in the grid's font, within the place the
+// grid draws it: the cell less its padding.
+inline void checkGridColumn(const TStringGrid* grid, int col, QStringList& cut) {
+    const QFontMetrics fm = grid->fontMetrics();
+    for (int row = 1; row < TStringGrid::RowCount; ++row) {
+        const QString text = grid->Cells(col, row);
+        const QRect room = TStringGrid::textRoom(grid->CellRect(col, row));
+        const QSize needed = fm.size(Qt::TextSingleLine, text);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << QStringLiteral("row %1 \"%2\": needs %3x%4, has %5x%6")
+                       .arg(row)
+                       .arg(text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height());
+    }
+}
+
+// Where an image, white before drawing, holds ink outside a rectangle given
+// in the image's own (device-independent) pixels; empty when nowhere.
+inline QString inkOutside(const QImage& image, const QRect& inside) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect device(
+        QPoint(qFloor(inside.left() * ratio), qFloor(inside.top() * ratio)),
+        QPoint(qCeil((inside.right() + 1) * ratio) - 1, qCeil((inside.bottom() + 1) * ratio) - 1));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!device.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255))
+                return QStringLiteral("ink at %1,%2 outside %3,%4..%5,%6 (device pixels)")
+                    .arg(x)
+                    .arg(y)
+                    .arg(device.left())
+                    .arg(device.top())
+                    .arg(device.right())
+                    .arg(device.bottom());
+    return {};
 }
 
 // Every visible label and button of a window.

@@ -1,13 +1,19 @@
-// Every text of every window fits its room, in both languages, with the
-// fonts the system substitutes for the designs' families. CTest runs this
-// suite at several QT_SCALE_FACTOR values.
+// Every text of every window fits its room, in both languages, and every
+// character is drawn whole, with the fonts of one font set standing for the
+// designs' families. CTest runs this suite with several font sets (chosen
+// by FONTCONFIG_FILE) at several QT_SCALE_FACTOR values.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ModalWindows.h"
 #include "TextFit.h"
+#include "app/Application.h"
 #include "app/UnidadTabla.h"
+#include "platform/linux/FontCatalog.h"
 #include "platform/test/TestPlatform.h"
 #include "rules/CharacterInfo.h"
 #include "rules/KeyboardTypeText.h"
@@ -22,15 +28,25 @@ using namespace glifora;
 
 namespace {
 
+// A copy of DejaVu Sans whose accents and tall letters rise above its ascent.
+const QString kHighMarks = QStringLiteral("Glifora High Marks");
+
+// The families of the font set, and the one made by the test, as the font
+// list offers them; fontconfig's answers for the names the program asks it.
+std::vector<FontFamily> setFamilies;
+QHash<QString, QString> setMatches;
+
 // The main window over a layout, with the Change button shown and the
-// system language of that layout's country.
+// system language of that layout's country, and the font set's families.
 struct Main {
-    explicit Main(const QString& layout) : platform(layout) {
+    explicit Main(const QString& layout, const QString& options = QString()) : platform(layout) {
         const bool spanish = layout == QLatin1String("es");
+        platform.keyboard.options = options;
         platform.settingsCommand = {QStringLiteral("true")};
         platform.systemLanguage = spanish ? 0x0C0A : 0x0409;
         platform.displayLanguage = spanish ? QStringLiteral("es_ES") : QStringLiteral("en_US");
-        platform.fonts = {{"DejaVu Sans", false, true}, {"Liberation Sans", false, true}};
+        platform.fonts = setFamilies;
+        platform.matches = setMatches;
         w = std::make_unique<TASCII>(platform);
         w->setFormLetra(&letra);
         w->move(0, 0);
@@ -49,6 +65,18 @@ void addLayouts() {
     QTest::newRow("us") << "us";
 }
 
+// A widget cuts what it draws at its edges: ink on its outermost pixels,
+// drawn on white, is taken for ink cut. Empty when there is none. Text that
+// starts at the widget's left edge, as the banner's does, may touch it.
+QString inkCut(QWidget* w, bool fromLeftEdge = false) {
+    const qreal ratio = w->devicePixelRatioF();
+    QImage shot(w->size() * ratio, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    shot.fill(Qt::white);
+    w->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    return test::inkOutside(shot, w->rect().adjusted(fromLeftEdge ? 0 : 1, 1, -1, -1));
+}
+
 QString cutList(const QStringList& cut) {
     return cut.join(QLatin1String("\n")).prepend(QLatin1Char('\n'));
 }
@@ -57,12 +85,36 @@ QString cutList(const QStringList& cut) {
 
 class TestTextFit : public QObject {
     Q_OBJECT
+    QTemporaryDir fontDir_;
+
 private Q_SLOTS:
     void initTestCase() {
-        qInfo("scale factor %s; \"MS Sans Serif\" is %s, \"Arial\" is %s",
+        // The font set is the one asked for, not the machine's fonts.
+        const QString expected = qEnvironmentVariable("GLIFORA_FONTSET_FAMILY");
+        if (!expected.isEmpty())
+            QCOMPARE(fontconfigMatch(QStringLiteral("MS Sans Serif")), expected);
+        for (const QString& name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                                    QStringLiteral("sans-serif"), QApplication::font().family()})
+            setMatches.insert(name, fontconfigMatch(name));
+        QVERIFY(fontDir_.isValid());
+        QString python = QStringLiteral("/usr/bin/python3");  // where fonttools is installed
+        if (!QFileInfo::exists(python))
+            python = QStringLiteral("python3");
+        const QString highMarks = fontDir_.filePath(QStringLiteral("HighMarks.ttf"));
+        QCOMPARE(QProcess::execute(
+                     python, {QStringLiteral(GLIFORA_TEST_DATA "/high-marks-font.py"),
+                              QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+                              highMarks, kHighMarks}),
+                 0);
+        // Added to the application's fonts, it is among the installed ones.
+        QVERIFY(QFontDatabase::addApplicationFont(highMarks) >= 0);
+        setFamilies = installedFontFamilies();
+        QVERIFY(std::any_of(setFamilies.begin(), setFamilies.end(),
+                            [](const FontFamily& f) { return f.name == kHighMarks; }));
+        qInfo("scale factor %s; \"MS Sans Serif\" is %s, \"Arial\" is %s; %d families",
               qgetenv("QT_SCALE_FACTOR").constData(),
-              qPrintable(QFontInfo(designFont(11)).family()),
-              qPrintable(QFontInfo(QFont(QStringLiteral("Arial"))).family()));
+              qPrintable(setMatches.value(QStringLiteral("MS Sans Serif"))),
+              qPrintable(setMatches.value(QStringLiteral("Arial"))), int(setFamilies.size()));
     }
 
     void mainWindow_data() { addLayouts(); }
@@ -185,24 +237,92 @@ private Q_SLOTS:
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
 
-    // Each printable character of the table, in the preview's own font.
+    // Each printable character of the table, in the preview's own font
+    // before any pick, lies whole inside the preview.
     void preview() {
         Main m(QStringLiteral("us"));
-        TPanel* panel = m.letra.Panel1;
-        const QFontMetrics fm(panel->font());
         QStringList cut;
         for (int code = 32; code < 256; ++code) {
             if (code >= 127 && code < 160)
                 continue;
             m.letra.setCharacter(code);
-            const QRect needed = fm.boundingRect(
-                panel->rect(), Qt::AlignCenter | Qt::TextShowMnemonic, panel->Caption());
-            if (!panel->rect().contains(needed))
-                cut << QStringLiteral("%1: needs %2x%3")
-                           .arg(code)
-                           .arg(needed.width())
-                           .arg(needed.height());
+            const QString outside = inkCut(m.letra.Panel1);
+            if (!outside.isEmpty())
+                cut << QStringLiteral("%1: %2").arg(code).arg(outside);
         }
+        QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
+    }
+
+    // Every key cell of layouts with long dead-key and Compose sequences is
+    // read whole, without hovering.
+    void keyCells_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("options");
+        for (const char* layout : {"es", "pt", "ch", "ca"}) QTest::newRow(layout) << layout << "";
+        QTest::newRow("us compose:ralt") << "us"
+                                         << "compose:ralt";
+    }
+    void keyCells() {
+        QFETCH(QString, layout);
+        QFETCH(QString, options);
+        Main m(layout, options);
+        QVERIFY(QTest::qWaitForWindowExposed(m.w.get()));
+        QVERIFY(m.w->popupMenu2()
+                    ->findChild<QAction*>(QStringLiteral("deadKeySequences"))
+                    ->isChecked());
+        QStringList cut;
+        test::checkGridColumn(m.c().StringGrid1, 2, cut);
+        QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
+    }
+
+    // The character of every code in every family the font list offers lies
+    // whole inside its cell, in the preview and, for the banner's text, in
+    // the banner: drawn as the program draws them, on white.
+    void glyphs_data() {
+        QTest::addColumn<QString>("family");
+        for (const FontFamily& f : setFamilies) QTest::newRow(qPrintable(f.name)) << f.name;
+    }
+    void glyphs() {
+        QFETCH(QString, family);
+        Main m(QStringLiteral("us"));
+        QComboBox* list = m.c().ComboBox1;
+        const int index = list->findText(family);
+        QVERIFY(index >= 0);
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+        const qreal ratio = m.w->devicePixelRatioF();
+        QStringList cut;
+
+        TStringGrid* grid = m.c().StringGrid1;
+        const QRect cell = grid->CellRect(1, 1);
+        // Drawn one row down, with room for ink to stray on every side.
+        const QRect inside = cell.translated(20, grid->rowHeight(0) - cell.top());
+        QImage image((inside.size() + QSize(40, 2 * grid->rowHeight(0))) * ratio,
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        for (int row = 1; row < TStringGrid::RowCount; ++row) {
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(grid->font());
+            p.setPen(Qt::black);
+            Q_EMIT grid->OnDrawCell(1, row, inside, &p, false);
+            p.end();
+            const QString outside = test::inkOutside(image, inside);
+            if (!outside.isEmpty())
+                cut << QStringLiteral("cell of %1: %2").arg(row - 1).arg(outside);
+        }
+
+        for (int code = 32; code < 256; ++code) {
+            if (code >= 127 && code < 160)
+                continue;
+            m.letra.setCharacter(code);
+            const QString outside = inkCut(m.letra.Panel1);
+            if (!outside.isEmpty())
+                cut << QStringLiteral("preview of %1: %2").arg(code).arg(outside);
+        }
+        const QString outside = inkCut(m.c().Label9, true);
+        if (!outside.isEmpty())
+            cut << QStringLiteral("banner: %1").arg(outside);
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
 
@@ -224,5 +344,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTextFit)
+// The settings go to a folder of the test's own, never the user's: the
+// key column shows its sequences, as at a first start.
+int main(int argc, char** argv) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    Application app(argc, argv);
+    TestTextFit test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_textfit.moc"

@@ -23,6 +23,7 @@
 #include "table/CharacterTable.h"
 #include "widgets/Design.h"
 #include "widgets/Pictures.h"
+#include "widgets/TextRoom.h"
 #include "windows/HelpBalloons.h"
 #include "windows/UnidadAbout.h"
 #include "windows/UnidadLetra.h"
@@ -43,6 +44,10 @@ TASCII::TASCII(Platform& platform, QWidget* parent)
     createAreas();
     connectHandlers();
     FormCreate();
+    // A font taller than the design's grows the labels downwards; their
+    // places and widths stay.
+    for (QLabel* label : findChildren<QLabel*>()) growToText(label);
+    keepInkInside(Label9);
     StringGrid1->setFocus();
 }
 
@@ -396,6 +401,7 @@ void TASCII::showFamily(const QString& family) {
     StringGrid1->setFocus();
     table_->redraw();
     Label9->setFont(inChosenFamily(Label9->font(), family));
+    keepInkInside(Label9);
     if (FormLetra)
         FormLetra->setFontName(family);
 }

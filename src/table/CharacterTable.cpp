@@ -9,11 +9,13 @@
 #include "platform/KeyboardLayout.h"
 #include "rules/CharacterInfo.h"
 #include "rules/ClipboardText.h"
+#include "rules/InkPlacement.h"
 #include "rules/MessageTexts.h"
 #include "rules/RowTexts.h"
 #include "rules/SequenceTexts.h"
 #include "table/StringGrid.h"
 #include "widgets/Design.h"
+#include "widgets/TextRoom.h"
 
 namespace glifora {
 
@@ -53,12 +55,18 @@ void CharacterTable::writeKeyColumn() {
     }
     // Ctrl+C is how a user knows code 3, whatever the layout says.
     grid_->setCells(2, 4, QStringLiteral("Ctrl+ C"));
+    // Every key text is read whole without hovering: the column is as wide
+    // as its longest text, and the grid scrolls sideways when the row no
+    // longer fits.
+    grid_->fitColumnToTexts(2);
 }
 
 void CharacterTable::setGridFamily(const QString& family) {
     QFont f = grid_->font();
     f.setFamily(family);
     grid_->setFont(f);
+    if (layout_)
+        grid_->fitColumnToTexts(2);
 }
 
 void CharacterTable::setCharacterFamily(const QString& family) {
@@ -77,12 +85,22 @@ void CharacterTable::drawCharacter(int col, int row, const QRect& rect, QPainter
         cellFont_ = inChosenFamily(cellBase_, characterFamily_);
         cellFont_.setPointSize(12);
         cellAscent_ = QFontMetrics(cellFont_).ascent();
+        cellInk_.fill(QRect());
         cellFontValid_ = true;
     }
+    const int code = row - 1;
+    const QString text(QChar(static_cast<char16_t>(code)));
+    // The character's top-left corner at the cell's top, 10 pixels in; moved
+    // up or down where its ink would leave the cell (marks above the font's
+    // ascent, descenders below its descent).
+    QRect& ink = cellInk_[static_cast<std::size_t>(code)];
+    if (ink.isNull())
+        ink = inkOf(cellFont_, text);
+    QPoint at(rect.left() + 10, rect.top() + cellAscent_);
+    at.ry() += shiftInto(ink.top() + at.y(), ink.bottom() + at.y(), rect.top(), rect.bottom());
     painter->setFont(cellFont_);
     // The pen stays as the grid prepared it: navy, or the highlight text colour.
-    painter->drawText(QPoint(rect.left() + 10, rect.top() + cellAscent_),
-                      QString(QChar(static_cast<char16_t>(row - 1))));
+    painter->drawText(at, text);
 }
 
 void CharacterTable::redraw() {

@@ -2,11 +2,12 @@
 
 #include <QFont>
 #include <QObject>
+#include <QRect>
 #include <QString>
+#include <array>
 #include <memory>
 
 class QPainter;
-class QRect;
 
 namespace glifora {
 
@@ -69,6 +70,8 @@ private:
     mutable QFont cellBase_;
     mutable QFont cellFont_;
     mutable int cellAscent_ = 0;
+    // The ink of each code's character in that font, measured when first drawn.
+    mutable std::array<QRect, 256> cellInk_;
     mutable bool cellFontValid_ = false;
     bool spanish_ = false;
     // Whether the key prompt stands in the status bar since the last control

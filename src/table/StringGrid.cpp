@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,6 +11,11 @@
 #include <stdexcept>
 
 namespace glifora {
+namespace {
+
+constexpr int kDesignWidths[TStringGrid::ColCount] = {57, 62, 109, 60, 85, 52};
+
+}  // namespace
 
 // Cell texts of the grid. Model row r is grid row r + 1; grid row 0 is the
 // header. Column 1 has no text of its own, but screen readers hear the row's
@@ -90,7 +96,7 @@ public:
         p->setPen(selected        ? pal.color(QPalette::HighlightedText)
                   : own.isValid() ? own
                                   : pal.color(QPalette::Text));
-        const QRect textRect = option.rect.adjusted(2, 2, -2, 0);
+        const QRect textRect = TStringGrid::textRoom(option.rect);
         p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
         Q_EMIT grid_->OnDrawCell(index.column(), index.row() + 1, option.rect, p, selected);
@@ -127,8 +133,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new GridM
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setFixedHeight(23);
     header->setMinimumSectionSize(1);
-    const int widths[ColCount] = {57, 62, 109, 60, 85, 52};
-    for (int c = 0; c < ColCount; ++c) setColumnWidth(c, widths[c]);
+    for (int c = 0; c < ColCount; ++c) setColumnWidth(c, kDesignWidths[c]);
     // The header row in the information colour, as a fixed row.
     header->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: #FFFFE1; color: #000080;"
@@ -210,6 +215,19 @@ QRect TStringGrid::CellRect(int col, int row) const {
     if (row < 1 || row >= RowCount)
         return {};
     return visualRect(model_->index(row - 1, col));
+}
+
+void TStringGrid::fitColumnToTexts(int col) {
+    if (col < 0 || col >= ColCount)
+        throw std::out_of_range("Grid index out of range");
+    const QFontMetrics fm(font());
+    int widest = 0;
+    for (int row = 1; row < RowCount; ++row)
+        widest = std::max(widest, fm.size(Qt::TextSingleLine, model_->cells[row][col]).width());
+    // The cell's rectangle leaves out the grid line at its right.
+    const int lineWidth = showGrid() ? 1 : 0;
+    const int room = textRoom(QRect(0, 0, kDesignWidths[col] - lineWidth, 1)).width();
+    setColumnWidth(col, std::max(kDesignWidths[col], kDesignWidths[col] + widest - room));
 }
 
 QPoint TStringGrid::cellAt(const QPoint& pos, bool clamp) const {

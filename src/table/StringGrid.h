@@ -55,6 +55,11 @@ public:
 
     // Rectangle of a cell in viewport coordinates.
     QRect CellRect(int col, int row) const;
+    // Where a cell's text is drawn within its rectangle.
+    static QRect textRoom(const QRect& cell) { return cell.adjusted(2, 2, -2, 0); }
+    // Widens a column to its longest text in the grid's font, or back to
+    // its design width when every text fits that.
+    void fitColumnToTexts(int col);
 
 Q_SIGNALS:
     void OnSelectCell(int ACol, int ARow, bool* CanSelect);

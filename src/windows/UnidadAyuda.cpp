@@ -1,6 +1,9 @@
 #include "windows/UnidadAyuda.h"
 
+#include <algorithm>
+
 #include "widgets/Design.h"
+#include "widgets/TextRoom.h"
 
 namespace glifora {
 
@@ -13,6 +16,9 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
     setPaletteColor(this, QPalette::Window, clTeal);
 
     Label2->setFont(designFont(13, true));
+    // The close strip grows downwards where the font needs more than the
+    // design's 16 pixels.
+    Label2->setFixedHeight(std::max(Label2->minimumHeight(), textHeight(Label2)));
     setPaletteColor(Label2, QPalette::WindowText, clRed);
     Label2->setAccessibleRole(QAccessible::Button);
 

@@ -7,8 +7,10 @@
 #include <QScreen>
 
 #include "platform/WindowTitle.h"
+#include "rules/InkPlacement.h"
 #include "rules/PreviewPlacement.h"
 #include "widgets/Design.h"
+#include "widgets/TextRoom.h"
 
 namespace glifora {
 
@@ -36,7 +38,17 @@ void TPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
+    // Centred by the font's line; moved where the character's ink would
+    // leave the panel (marks above the font's ascent), one pixel in from
+    // its edges.
+    constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    const QFontMetrics fm(font());
+    const QRect line = fm.boundingRect(rect(), flags, caption_);
+    QString shown = caption_;
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    const QRect ink = inkOf(font(), shown).translated(line.left(), line.top() + fm.ascent());
+    const QPoint shift = shiftInto(ink, rect().adjusted(1, 1, -1, -1));
+    p.drawText(rect().translated(shift), flags, caption_);
 }
 
 TFormLetra::TFormLetra(QWidget* parent)
