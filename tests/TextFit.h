@@ -121,16 +121,22 @@ inline void checkGridColumn(const TStringGrid* grid, int col, QStringList& cut) 
     }
 }
 
-// Where an image, white before drawing, holds ink outside a rectangle given
-// in the image's own (device-independent) pixels; empty when nowhere.
+// Where an image of 32-bit pixels, white before drawing, holds ink outside
+// a rectangle given in the image's own (device-independent) pixels; empty
+// when nowhere.
 inline QString inkOutside(const QImage& image, const QRect& inside) {
     const qreal ratio = image.devicePixelRatio();
     const QRect device(
         QPoint(qFloor(inside.left() * ratio), qFloor(inside.top() * ratio)),
         QPoint(qCeil((inside.right() + 1) * ratio) - 1, qCeil((inside.bottom() + 1) * ratio) - 1));
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!device.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255))
+    constexpr QRgb white = 0xFFFFFFFF;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const bool rowInside = y >= device.top() && y <= device.bottom();
+        for (int x = 0; x < image.width(); ++x) {
+            if (rowInside && x == device.left())
+                x = device.right() + 1;  // the inside of this row is not looked at
+            if (x < image.width() && line[x] != white)
                 return QStringLiteral("ink at %1,%2 outside %3,%4..%5,%6 (device pixels)")
                     .arg(x)
                     .arg(y)
@@ -138,6 +144,8 @@ inline QString inkOutside(const QImage& image, const QRect& inside) {
                     .arg(device.top())
                     .arg(device.right())
                     .arg(device.bottom());
+        }
+    }
     return {};
 }
 
