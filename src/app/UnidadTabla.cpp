@@ -46,7 +46,8 @@ TASCII::TASCII(Platform& platform, QWidget* parent)
     FormCreate();
     // A font taller than the design's grows the labels downwards; their
     // places and widths stay.
-    for (QLabel* label : findChildren<QLabel*>()) growToText(label);
+    for (QLabel* label : centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        growToText(label);
     keepInkInside(Label9);
     StringGrid1->setFocus();
 }
