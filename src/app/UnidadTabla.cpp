@@ -83,7 +83,6 @@ void TASCII::FormCreate() {
 }
 
 void TASCII::applyDesign() {
-    setWindowIcon(programIcon());
     setFixedSize(651, 430);
 
     StringGrid1->setFont(designFont(13));
