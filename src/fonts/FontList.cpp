@@ -40,6 +40,10 @@ void FontList::fill(const std::vector<FontFamily>& families) {
     }
 }
 
+bool FontList::lists(const QString& family) const {
+    return list_->findText(family, Qt::MatchExactly) >= 0;
+}
+
 bool FontList::chooseInitial(const QStringList& instead) {
     const int arial = list_->findText(QStringLiteral("Arial"), Qt::MatchExactly);
     if (arial >= 0) {
