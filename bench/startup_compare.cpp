@@ -3,11 +3,13 @@
 //
 //   startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--gap-ms MS]
 //                   [--tsv] [--verbose] [--log DIR]
-//                   -- NAME:PATH [ARG...] -- NAME:PATH [ARG...] ...
+//                   -- [VAR=VALUE...] NAME:PATH [ARG...] -- NAME:PATH [ARG...] ...
 //
+// VAR=VALUE words before a program set its environment alone (an installed
+// copy finds its data through XDG_DATA_DIRS, say); the others inherit this one's.
 // Each round starts every program once, one after the other (after one
 // warm-up round that is not counted). For each start it records, from the
-// moment execv replaced the child:
+// moment execve replaced the child:
 //   map      the first top-level window mapped (MapNotify on the root's
 //            children, seen through SubstructureNotify on the root);
 //   painted  the last damage (XDamage, raw rectangles) on the program's
@@ -21,7 +23,7 @@
 // It prints the median, minimum and maximum of each per program, and the
 // ratio of the medians to the first program's.
 //
-// Programs are started with fork and execv, never through a shell. Their
+// Programs are started with fork and execve, never through a shell. Their
 // output goes to /dev/null, or to DIR/NAME.log with --log.
 #include <errno.h>
 #include <fcntl.h>
@@ -38,6 +40,7 @@
 #include <xcb/xfixes.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +53,8 @@ namespace {
 
 struct Program {
     std::string name;
-    std::vector<std::string> argv;  // argv[0] is the path given to execv
+    std::vector<std::string> argv;  // argv[0] is the path given to execve
+    std::vector<std::string> env;   // VAR=VALUE, over the inherited environment
     std::vector<double> mapMs, paintedMs, rssMiB, cpuMs;
     int failures = 0;
 };
@@ -64,6 +68,32 @@ struct Options {
     bool verbose = false;
     std::string logDir;
 };
+
+// This process's environment with the program's own settings over it.
+std::vector<std::string> environmentOf(const Program& p) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        const bool replaced = std::any_of(p.env.begin(), p.env.end(), [&](const std::string& o) {
+            return o.compare(0, name.size() + 1, name + "=") == 0;
+        });
+        if (!replaced)
+            env.push_back(entry);
+    }
+    env.insert(env.end(), p.env.begin(), p.env.end());
+    return env;
+}
+
+// A word that sets a variable: VAR=VALUE, VAR a shell identifier.
+bool isSetting(const char* word) {
+    const char* eq = std::strchr(word, '=');
+    if (!eq || eq == word || std::isdigit(static_cast<unsigned char>(*word)))
+        return false;
+    return std::all_of(word, eq, [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+    });
+}
 
 double nowMs() {
     timespec ts{};
@@ -80,7 +110,7 @@ void usage() {
     std::fprintf(stderr,
                  "usage: startup_compare [--rounds N] [--quiet-ms MS] [--timeout-ms MS] [--gap-ms "
                  "MS] [--tsv] [--verbose] "
-                 "[--log DIR] -- NAME:PATH [ARG...] [-- NAME:PATH [ARG...]]...\n");
+                 "[--log DIR] -- [VAR=VALUE...] NAME:PATH [ARG...] [-- ...]...\n");
     std::exit(2);
 }
 
@@ -159,7 +189,7 @@ struct Start {
     std::string why;
 };
 
-// Starts the program; returns its pid and sets execMs to the moment execv
+// Starts the program; returns its pid and sets execMs to the moment execve
 // succeeded (a close-on-exec pipe reaches its end then), or -1 on failure.
 pid_t spawn(const Program& p, const Options& opt, double* execMs, std::string* why) {
     int fds[2];
@@ -170,6 +200,10 @@ pid_t spawn(const Program& p, const Options& opt, double* execMs, std::string* w
     std::vector<char*> argv;
     for (const std::string& a : p.argv) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    const std::vector<std::string> envStrings = environmentOf(p);
+    std::vector<char*> envp;
+    for (const std::string& e : envStrings) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
     const std::string log = opt.logDir.empty() ? "/dev/null" : opt.logDir + "/" + p.name + ".log";
 
     const pid_t pid = fork();
@@ -192,7 +226,7 @@ pid_t spawn(const Program& p, const Options& opt, double* execMs, std::string* w
             dup2(in, STDIN_FILENO);
             close(in);
         }
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         const int err = errno;
         ssize_t ignored = write(fds[1], &err, sizeof err);
         (void)ignored;
@@ -207,7 +241,7 @@ pid_t spawn(const Program& p, const Options& opt, double* execMs, std::string* w
     *execMs = nowMs();
     close(fds[0]);
     if (n > 0) {
-        *why = std::string("execv: ") + std::strerror(err);
+        *why = std::string("execve: ") + std::strerror(err);
         waitpid(pid, nullptr, 0);
         return -1;
     }
@@ -390,6 +424,9 @@ std::vector<Program> parse(int argc, char** argv, Options* opt) {
         if (i >= argc)
             break;
         Program p;
+        for (; i < argc && isSetting(argv[i]); ++i) p.env.push_back(argv[i]);
+        if (i >= argc)
+            usage();
         const std::string first = argv[i];
         const size_t colon = first.find(':');
         if (colon == std::string::npos || colon == 0) {

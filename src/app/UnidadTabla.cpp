@@ -75,9 +75,12 @@ void TASCII::FormCreate() {
     // list opens on the family drawn in its place, or on the desktop's sans.
     // The grid's texts take Arial only when it is installed; otherwise they
     // keep the design's font.
-    // The family drawn for Arial was found with the design's fonts.
-    if (fonts_->chooseInitial({designFamily(QStringLiteral("Arial")),
-                               platform_.matchingFamily(QStringLiteral("sans-serif"))}))
+    // The family drawn for Arial was found with the design's fonts; the
+    // one drawn for sans-serif is asked only when that one is not listed.
+    QStringList instead{designFamily(QStringLiteral("Arial"))};
+    if (!fonts_->lists(QStringLiteral("Arial")) && !fonts_->lists(instead.first()))
+        instead.append(platform_.matchingFamily(QStringLiteral("sans-serif")));
+    if (fonts_->chooseInitial(instead))
         table_->setGridFamily(QStringLiteral("Arial"));
     const bool sequences = Settings::deadKeySequences();
     deadKeySequences_->setChecked(sequences);
@@ -89,7 +92,6 @@ void TASCII::FormCreate() {
 }
 
 void TASCII::applyDesign() {
-    setWindowIcon(programIcon());
     setFixedSize(651, 430);
 
     StringGrid1->setFont(designFont(13));

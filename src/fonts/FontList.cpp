@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "fonts/FontEntryDelegate.h"
 #include "rules/FontKinds.h"
@@ -30,14 +31,29 @@ void FontList::fill(const std::vector<FontFamily>& families) {
     auto* delegate = new FontEntryDelegate(list_);
     list_->setItemDelegate(delegate);
     list_->setIconSize(QSize(11, 11));
-    for (const FontFamily& family : families) {
-        // The list keeps its order: each family goes to its sorted place.
-        const int at = sortedPosition(
-            list_->count(), [this](int i) { return list_->itemText(i); }, family.name);
-        const int tag = kindTag(family);
+    // The list keeps its order: each family goes to its sorted place, after
+    // the entries it has and after equal names given before it.
+    std::vector<const FontFamily*> sorted;
+    sorted.reserve(families.size());
+    for (const FontFamily& family : families) sorted.push_back(&family);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const FontFamily* a, const FontFamily* b) {
+        return sortsBefore(a->name, b->name);
+    });
+    for (const FontFamily* family : sorted) {
+        // In order, each one mostly goes last: one comparison.
+        const int count = list_->count();
+        const int at = count == 0 || !sortsBefore(family->name, list_->itemText(count - 1))
+                           ? count
+                           : sortedPosition(
+                                 count, [this](int i) { return list_->itemText(i); }, family->name);
+        const int tag = kindTag(*family);
         // The icon shows the kind picture in the closed list too.
-        list_->insertItem(at, QIcon(delegate->pictures().forTag(tag)), family.name, tag);
+        list_->insertItem(at, QIcon(delegate->pictures().forTag(tag)), family->name, tag);
     }
+}
+
+bool FontList::lists(const QString& family) const {
+    return list_->findText(family, Qt::MatchExactly) >= 0;
 }
 
 bool FontList::chooseInitial(const QStringList& instead) {

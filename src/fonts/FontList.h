@@ -23,6 +23,8 @@ public:
     // Arial and for sans-serif); else the first entry; none when the list is
     // empty. Returns whether Arial itself was chosen.
     bool chooseInitial(const QStringList& instead = {});
+    // Whether the list has an entry of that exact name.
+    bool lists(const QString& family) const;
     // The user picked the current entry.
     void pick(bool spanish);
 

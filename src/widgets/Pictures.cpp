@@ -1,5 +1,6 @@
 #include "widgets/Pictures.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,31 +25,20 @@ QPixmap greyed(const QPixmap& pm) {
 
 }  // namespace
 
-QIcon appIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 0));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(24);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(0, 0, 255));
-    p.drawText(QRect(0, 4, 22, 28), Qt::AlignCenter, QStringLiteral("Á"));
-    f.setPixelSize(18);
-    p.setFont(f);
-    p.setPen(QColor(255, 0, 0));
-    p.drawText(QRect(17, 10, 15, 22), Qt::AlignCenter, QStringLiteral("?"));
-    return QIcon(pm);
-}
-
 QIcon programIcon() {
-    // The drawing, which loads two sizes of a font, only when the theme has
-    // no icon: the test QIcon::fromTheme(name, fallback) makes.
-    const QIcon themed = QIcon::fromTheme(QStringLiteral("org.glifora.Glifora"));
-    if (themed.isNull() || themed.availableSizes().isEmpty())
-        return appIcon();
-    return themed;
+    // Pictures made from the program's artwork at build time (ProgramIcon.cmake):
+    // nothing is drawn, no font is loaded and no icon theme is read. Installed
+    // or not, the window shows the same artwork; the desktop's launcher and
+    // task bar take the theme's icon through the desktop entry's name.
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        // Read as PNG, which Qt reads itself: guessing the format would load
+        // every image format plugin first.
+        QImageReader reader(QStringLiteral(":/glifora/icons/%1x%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 QIcon copyGlyph() {

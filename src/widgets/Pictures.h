@@ -5,10 +5,9 @@
 
 namespace glifora {
 
-// The window's icon: a blue A with an acute accent and a red question mark
-// on a yellow square, 32 by 32.
-QIcon appIcon();
-// The installed theme's icon of the program, its own drawing when not installed.
+// The window's icon, from the program's own artwork (data/icons): a blue A
+// with an acute accent and a red question mark on a yellow square, at the
+// sizes a window icon is shown, 16 to 64 pixels.
 QIcon programIcon();
 // The Copy button's glyph: a written page with a hand holding a pencil, 16 by 16.
 QIcon copyGlyph();

@@ -80,10 +80,22 @@ bool readCache(const QString& path, const QByteArray& stamp, std::vector<Registr
     std::vector<RegistryEntry> read;
     read.reserve(static_cast<std::size_t>(count));
     for (qsizetype i = 1; i <= count; ++i) {
-        const QStringList f = QString::fromUtf8(lines->at(i)).split(Tab);
-        if (f.size() != 5 || f.at(0).isEmpty())
+        // Five fields between four tabs, each read straight from the line's
+        // bytes: a start reads every line.
+        const QByteArrayView line(lines->at(i));
+        if (line.count('\t') != 4)
             return false;
-        read.push_back({f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)});
+        QString f[5];
+        qsizetype from = 0;
+        for (QString& field : f) {
+            const qsizetype tab = line.indexOf('\t', from);
+            const qsizetype end = tab < 0 ? line.size() : tab;
+            field = QString::fromUtf8(line.sliced(from, end - from));
+            from = end + 1;
+        }
+        if (f[0].isEmpty())
+            return false;
+        read.push_back({f[0], f[1], f[2], f[3], f[4]});
     }
     *entries = std::move(read);
     return true;
