@@ -313,9 +313,25 @@ private Q_SLOTS:
         QCOMPARE(NombreTecla(*l, static_cast<std::uint8_t>(found & 0xFF)), key);
     }
 
-    void aboveLatin1HasNoKey() {
+    // Codes above 255 have keys too, found in an index of their own that
+    // the key column's 256 codes, sequences included, never build.
+    void aboveTheTable() {
         const auto l = layoutOf(QStringLiteral("es"));
-        QCOMPARE(l->keyOfCharacter(0x20AC), 0xFFFF);  // € is AltGr+E, but not a table code
+        QVERIFY(l);
+        for (int code = 0; code < 256; ++code) {
+            l->keyOfCharacter(static_cast<char32_t>(code));
+            l->keySequenceOfCharacter(static_cast<char32_t>(code));
+        }
+        const KeyboardLayout::Impl& inside = KeyboardLayout::Impl::of(*l);
+        QVERIFY(inside.index.keys.empty() && inside.index.sequences.empty());
+        const std::uint16_t euro = l->keyOfCharacter(0x20AC);
+        QCOMPARE(euro >> 8, 6);
+        QCOMPARE(NombreTecla(*l, euro), QStringLiteral("E"));
+        QVERIFY(!inside.index.keys.empty() && !inside.index.sequences.empty());
+        QCOMPARE(l->keyOfCharacter(0x10FFFF), 0xFFFF);
+        QCOMPARE(l->keyOfCharacter(0x110000), 0xFFFF);
+        QVERIFY(l->keySequenceOfCharacter(0x110000).empty());
+        QVERIFY(KeyboardLayout::none()->typedCharacters().empty());
     }
 
     // Every key found types its character when really pressed, and is a key

@@ -58,6 +58,7 @@ struct KeyboardLayout::Impl {
     static std::shared_ptr<const KeyboardLayout> adopt(xkb_keymap* keymap, const Names& names,
                                                        int group);
     static xkb_keymap* keymapOf(const KeyboardLayout& layout) { return layout.d->keymap; }
+    static const Impl& of(const KeyboardLayout& layout) { return *layout.d; }
 };
 
 // Item i of a comma-separated rules list, empty when it has fewer items.
