@@ -367,6 +367,7 @@ QList<QPair<QString, QString>> registryLayouts() {
 class TestEveryLayout : public QObject {
     Q_OBJECT
     int layouts_ = 0, variants_ = 0, setups_ = 0, texts_ = 0, withoutKey_ = 0, sequences_ = 0;
+    long long typed_ = 0, composed_ = 0;
     QStringList notCompiled_;
     // The setup whose key texts are longest in all, for the copy below.
     KeyboardLayout::Names longestNames_;
@@ -379,8 +380,9 @@ private Q_SLOTS:
     void cleanupTestCase() {
         qInfo(
             "%d layouts, %d variants, %d multi-layout or option setups: %d texts checked, %d "
-            "codes without a key, %d of them by a sequence; not compiled: %s; %lld ms",
-            layouts_, variants_, setups_, texts_, withoutKey_, sequences_,
+            "codes without a key, %d of them by a sequence; %lld code points typed in all, %lld "
+            "of them by a sequence; not compiled: %s; %lld ms",
+            layouts_, variants_, setups_, texts_, withoutKey_, sequences_, typed_, composed_,
             qPrintable(notCompiled_.join(QLatin1Char(' '))),
             static_cast<long long>(timer_.elapsed()));
     }
@@ -448,6 +450,8 @@ private Q_SLOTS:
         }
         withoutKey_ += counts.withoutKey;
         sequences_ += counts.sequences;
+        typed_ += counts.typed;
+        composed_ += counts.composed;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
 
