@@ -24,8 +24,10 @@ constexpr std::array kShiftStates{0, 1, 6, 7};
 // xkbcommon reads no compose sequence longer than this.
 constexpr std::size_t kLongestSequence = 10;
 
-// The key column's sequences keep to the Compose key and two more keys:
-// they are found at start-up, and its codes have always had those.
+// The key column's codes keep to the Compose key and two more keys: the
+// column is written at start-up, where a deeper walk costs time, and its
+// cells stay as they were (ª, º and the soft hyphen would gain four-stroke
+// sequences on us with a Compose key).
 constexpr std::size_t kTableSequenceLength = 3;
 
 struct Stroke {
@@ -147,7 +149,7 @@ public:
     SequenceSearch(xkb_compose_state* state, std::function<bool(char32_t)> wanted)
         : state_(state), wanted_(std::move(wanted)) {}
 
-    const std::map<char32_t, KeySequence>& found() const { return found_; }
+    std::map<char32_t, KeySequence> found() && { return std::move(found_); }
 
     // Feeds the strokes from a fresh start; returns the state's status.
     xkb_compose_status press(const Strokes& strokes) {
@@ -236,7 +238,7 @@ std::map<char32_t, KeySequence> findSequences(xkb_keymap* keymap, int group,
         search.walk(strokes, followers, std::min(longest, kLongestSequence));
         search.settle();
     }
-    return search.found();
+    return std::move(search).found();
 }
 
 }  // namespace
