@@ -1,7 +1,6 @@
 // Dead-key and Compose sequences of the characters that no single key types.
 #include <xkbcommon/xkbcommon-keysyms.h>
 
-#include <QList>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -90,17 +89,22 @@ std::array<int, 1 + 2 * kLongestSequence> preference(const Strokes& strokes) {
 }
 
 // The one code point a composed sequence types; none for longer texts.
+// xkbcommon gives valid UTF-8, so its first byte tells its length; read
+// without a string, as the search composes thousands.
 std::optional<char32_t> composedCharacter(xkb_compose_state* state) {
     if (xkb_compose_state_get_status(state) != XKB_COMPOSE_COMPOSED)
         return std::nullopt;
     char utf8[16];
     const int n = xkb_compose_state_get_utf8(state, utf8, sizeof utf8);
-    if (n <= 0 || n >= static_cast<int>(sizeof utf8))
+    if (n <= 0 || n > 4)
         return std::nullopt;
-    const QList<uint> text = QString::fromUtf8(utf8, n).toUcs4();
-    if (text.size() != 1)
+    const auto first = static_cast<unsigned char>(utf8[0]);
+    const int length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    if (length != n)
         return std::nullopt;
-    return static_cast<char32_t>(text.front());
+    char32_t c = length == 1 ? first : first & (0x7F >> length);
+    for (int i = 1; i < length; ++i) c = c << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+    return c;
 }
 
 // The keys a sequence may press on a layout.
