@@ -7,7 +7,6 @@
 
 #include "find/CharacterCellDelegate.h"
 #include "find/GlyphCoverage.h"
-#include "platform/CharacterData.h"
 #include "platform/KeyboardLayout.h"
 #include "rules/CharacterDetails.h"
 #include "rules/CharacterIndex.h"
@@ -48,12 +47,10 @@ private:
     bool any_ = false;
 };
 
-CharacterDetails::CharacterDetails(const CharacterData& data, const CharacterIndex& index,
-                                   const GlyphCoverage& coverage,
+CharacterDetails::CharacterDetails(const CharacterIndex& index, const GlyphCoverage& coverage,
                                    std::shared_ptr<const KeyboardLayout> layout, bool spanish,
                                    QWidget* parent)
     : QWidget(parent),
-      data_(data),
       index_(index),
       layout_(std::move(layout)),
       spanish_(spanish),
@@ -126,12 +123,12 @@ void CharacterDetails::showCharacter(char32_t c) {
             value->setText(text);
     };
     set("names", index_.names(c, spanish_).join(QLatin1Char('\n')));
-    set("code", codePointText(c) + QStringLiteral("  (") + QString::number(c) + QLatin1Char(')'));
-    set("utf8", utf8Bytes(c));
-    set("utf16", utf16Units(c));
+    set("code", codeText(c) + QStringLiteral("  (") + QString::number(c) + QLatin1Char(')'));
+    set("utf8", utf8Hex(c));
+    set("utf16", utf16Hex(c));
     set("html", htmlEntity(c));
-    set("category", categoryName(data_.category(c), spanish_));
-    set("block", data_.blockName(c));
+    set("category", categoryName(index_.data().category(c), spanish_));
+    set("block", blockText(index_.data().blockName(c), spanish_));
     const KeyCell cell = keyCell(*layout_, static_cast<int>(c), spanish_, sequences_);
     QString keys = cell.text.isEmpty() ? FindTexts::NoKey.in(spanish_) : cell.text;
     if (!cell.tip.isEmpty())

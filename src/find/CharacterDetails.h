@@ -8,7 +8,6 @@ class QLabel;
 
 namespace glifora {
 
-class CharacterData;
 class CharacterIndex;
 class GlyphCoverage;
 class KeyboardLayout;
@@ -20,9 +19,9 @@ class KeyboardLayout;
 class CharacterDetails : public QWidget {
     Q_OBJECT
 public:
-    CharacterDetails(const CharacterData& data, const CharacterIndex& index,
-                     const GlyphCoverage& coverage, std::shared_ptr<const KeyboardLayout> layout,
-                     bool spanish, QWidget* parent = nullptr);
+    CharacterDetails(const CharacterIndex& index, const GlyphCoverage& coverage,
+                     std::shared_ptr<const KeyboardLayout> layout, bool spanish,
+                     QWidget* parent = nullptr);
 
     void setSequencesShown(bool shown);
     // Shows a code point; nothing at all before the first.
@@ -38,7 +37,6 @@ public:
 private:
     QLabel* addLine(const char* name, const QString& heading);
 
-    const CharacterData& data_;
     const CharacterIndex& index_;
     std::shared_ptr<const KeyboardLayout> layout_;
     bool spanish_;

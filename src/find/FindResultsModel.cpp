@@ -59,7 +59,7 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
                 case CharacterColumn:
                     return QString::fromUcs4(&c, 1);
                 case CodeColumn:
-                    return codePointText(c);
+                    return codeText(c);
                 case NameColumn:
                     return index_.name(c, spanish_);
                 default:

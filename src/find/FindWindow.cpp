@@ -38,8 +38,7 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
       onlyTyped_(new QCheckBox(FindTexts::OnlyTyped.in(spanish), this)),
       view_(new QTableView(this)),
       model_(new FindResultsModel(*index_, *coverage_, layout_, spanish, this)),
-      details_(new CharacterDetails(platform.characterData(), *index_, *coverage_, layout_,
-                                    spanish, this)),
+      details_(new CharacterDetails(*index_, *coverage_, layout_, spanish, this)),
       status_(new QLabel(this)),
       copy_(new QPushButton(FindTexts::Copy.in(spanish), this)) {
     namespace T = FindTexts;
@@ -174,7 +173,7 @@ QString FindWindow::statusLine() const {
 
 void FindWindow::runSearch() {
     const auto rank = [this](char32_t c) { return ranks_.value(c, static_cast<int>(KeyRank::Nothing)); };
-    model_->setResults(index_->search(search_->text(), rank, onlyTyped_->isChecked()));
+    model_->setResults(index_->search(search_->text(), rank, onlyTyped_->isChecked(), spanish_));
     const int count = model_->rowCount();
     namespace T = FindTexts;
     if (count == 0)
