@@ -90,6 +90,34 @@ void BM_KeyColumnWithSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyColumnWithSequences)->Unit(benchmark::kMicrosecond);
 
+// The index of the code points above 255 that a layout types, as the first
+// question about one builds it: single keys, dead-key pairs and Compose
+// sequences of any length, over an already compiled keymap with the compose
+// table loaded (the key-press inspector reads it at the first key). The
+// key column's 256 codes are not part of it.
+void BM_TypedIndex(benchmark::State& state, const char* layout, const char* options) {
+    KeyboardLayout::Names names;
+    names.layout = QString::fromLatin1(layout);
+    names.options = QString::fromLatin1(options);
+    const auto compiled = KeyboardLayout::compile(names);
+    if (!compiled) {
+        state.SkipWithError("cannot compile the keymap");
+        return;
+    }
+    const std::size_t typed = compiled->typedCharacters().size();  // loads the compose table
+    for (auto _ : state) {
+        const auto fresh = KeyboardLayout::Impl::adopt(
+            xkb_keymap_ref(KeyboardLayout::Impl::keymapOf(*compiled)), compiled->names(), 0);
+        benchmark::DoNotOptimize(fresh->keyOfCharacter(0x20AC));
+    }
+    state.counters["typed"] = static_cast<double>(typed);
+}
+BENCHMARK_CAPTURE(BM_TypedIndex, es, "es", "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypedIndex, es_compose, "es", "compose:ralt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypedIndex, us_compose, "us", "compose:ralt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypedIndex, fr, "fr", "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypedIndex, ru, "ru", "")->Unit(benchmark::kMillisecond);
+
 // Reading the X server's keymap, then the 256 texts.
 void BM_KeyTextsLiveX(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");

@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/KeyboardLayout.h"
@@ -40,6 +42,8 @@ struct LayoutCounts {
     int texts = 0;       // codes with a key text
     int withoutKey = 0;  // codes no single key types
     int sequences = 0;   // of those, codes typed by a dead-key or Compose sequence
+    int typed = 0;       // code points the layout's index lists, any code
+    int composed = 0;    // of those, code points typed by a sequence
 };
 
 const QRegularExpression typingArea(
@@ -151,6 +155,111 @@ int typedCode(xkb_state* st, xkb_state* withoutCtrl, xkb_keycode_t kc) {
     return c == (base & 0x1F) ? static_cast<int>(c) : -1;
 }
 
+// The character a key types in a state with no Ctrl held: any code point,
+// -1 for none.
+int typedCharacter(xkb_state* st, xkb_keycode_t kc) {
+    const std::uint32_t c = xkb_state_key_get_utf32(st, kc);
+    return c >= 1 ? static_cast<int>(c) : -1;
+}
+
+// Every code point that the index lists is typed as its key or sequence
+// says, on a fresh keyboard (and compose state); every code point that one
+// key of the typing area types at levels 1 to 4, or a dead key and one
+// more key type, is listed; and codes 0 to 255 are listed exactly when the
+// key column has keys for them.
+void checkTypedCharacters(const KeyboardLayout& layout, const Modifiers& m, LayoutCounts* counts,
+                          QStringList* faults) {
+    xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(layout);
+    const int group = layout.group();
+    const bool spanish = keyNamesSpanish(layout);
+    const std::vector<char32_t> typed = layout.typedCharacters();
+    const auto fault = [&](char32_t c, const QString& what) {
+        *faults << QStringLiteral("U+%1: %2").arg(c, 4, 16, QLatin1Char('0')).arg(what);
+    };
+    if (!std::is_sorted(typed.begin(), typed.end()) ||
+        std::adjacent_find(typed.begin(), typed.end()) != typed.end())
+        *faults << QStringLiteral("the typed characters are not ascending");
+    const std::set<char32_t> listed(typed.begin(), typed.end());
+    counts->typed = static_cast<int>(typed.size());
+
+    for (const char32_t c : typed) {
+        const std::uint16_t key = layout.keyOfCharacter(c);
+        const KeySequence sequence = layout.keySequenceOfCharacter(c);
+        const KeyCell cell = keyCell(layout, static_cast<int>(c), spanish, true);
+        if (cell.text.isEmpty())
+            fault(c, QStringLiteral("listed without a key text"));
+        if (key != kNoKey) {
+            if (!sequence.empty())
+                fault(c, QStringLiteral("a key and a sequence"));
+            if (c <= 255)
+                continue;  // the key column's own check has pressed it
+            const State st = holding(keymap, group, m, key >> 8);
+            if (!st || typedCharacter(st.get(), key & 0xFF) != static_cast<int>(c))
+                fault(c, QStringLiteral("\"%1\" types something else").arg(cell.text));
+            continue;
+        }
+        if (sequence.empty()) {
+            fault(c, QStringLiteral("listed without a key or a sequence"));
+            continue;
+        }
+        ++counts->composed;
+        if (cell.tip.isEmpty())
+            fault(c, QStringLiteral("a sequence without words"));
+        const QString shown = typeStrokes(keymap, group, m, sequence.strokes);
+        if (shown != QString::fromUcs4(&c, 1))
+            fault(c, QStringLiteral("sequence \"%1\" types \"%2\"").arg(cell.text, shown));
+    }
+    for (char32_t c = 0; c <= 255; ++c) {
+        const bool keys =
+            layout.keyOfCharacter(c) != kNoKey || !layout.keySequenceOfCharacter(c).empty();
+        if (keys != listed.contains(c))
+            fault(c, keys ? QStringLiteral("has keys but is not listed")
+                          : QStringLiteral("listed without keys"));
+    }
+
+    // The search of their own: each key of the typing area at levels 1 to 4
+    // with real modifier keys held, and each dead key anywhere followed by
+    // each keysym of those.
+    std::set<xkb_keysym_t> deadKeys, followers;
+    for (const int shiftState : {0, 1, 6, 7}) {
+        const State held = holding(keymap, group, m, shiftState);
+        if (!held)
+            continue;
+        for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap);
+             kc <= std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), 255); ++kc) {
+            const xkb_keysym_t sym = xkb_state_key_get_one_sym(held.get(), kc);
+            if (sym >= XKB_KEY_dead_grave && sym <= XKB_KEY_dead_longsolidusoverlay)
+                deadKeys.insert(sym);
+            const char* name = xkb_keymap_key_get_name(keymap, kc);
+            if (sym == XKB_KEY_NoSymbol || !name ||
+                !typingArea.match(QLatin1String(name)).hasMatch())
+                continue;
+            followers.insert(sym);
+            const int c = typedCharacter(held.get(), kc);
+            if (c >= 0 && !listed.contains(static_cast<char32_t>(c)))
+                fault(static_cast<char32_t>(c), QStringLiteral("a key types it, but not listed"));
+        }
+    }
+    if (deadKeys.empty())
+        return;
+    const ComposeState compose = newComposeState(composeTable());
+    for (const xkb_keysym_t dead : deadKeys) {
+        for (const xkb_keysym_t next : followers) {
+            xkb_compose_state_reset(compose.get());
+            xkb_compose_state_feed(compose.get(), dead);
+            xkb_compose_state_feed(compose.get(), next);
+            if (xkb_compose_state_get_status(compose.get()) != XKB_COMPOSE_COMPOSED)
+                continue;
+            char utf8[64];
+            const int n = xkb_compose_state_get_utf8(compose.get(), utf8, sizeof utf8);
+            const QList<uint> text =
+                QString::fromUtf8(utf8, std::clamp(n, 0, int(sizeof utf8) - 1)).toUcs4();
+            if (text.size() == 1 && !listed.contains(text.front()))
+                fault(text.front(), QStringLiteral("a dead key types it, but not listed"));
+        }
+    }
+}
+
 // Checks the key column of one layout; failures are added to `faults`.
 LayoutCounts checkLayout(const KeyboardLayout& layout, QStringList* faults) {
     LayoutCounts counts;
@@ -224,6 +333,8 @@ LayoutCounts checkLayout(const KeyboardLayout& layout, QStringList* faults) {
             fault(QStringLiteral("\"%1\" types %2").arg(text).arg(typed));
     }
 
+    checkTypedCharacters(layout, m, &counts, faults);
+
     // Every key's cap and virtual key, whatever the key.
     for (int kc = 0; kc < 256; ++kc) {
         keyCapName(layout.keyCap(static_cast<std::uint8_t>(kc)), spanish);
@@ -256,6 +367,7 @@ QList<QPair<QString, QString>> registryLayouts() {
 class TestEveryLayout : public QObject {
     Q_OBJECT
     int layouts_ = 0, variants_ = 0, setups_ = 0, texts_ = 0, withoutKey_ = 0, sequences_ = 0;
+    long long typed_ = 0, composed_ = 0;
     QStringList notCompiled_;
     // The setup whose key texts are longest in all, for the copy below.
     KeyboardLayout::Names longestNames_;
@@ -268,8 +380,9 @@ private Q_SLOTS:
     void cleanupTestCase() {
         qInfo(
             "%d layouts, %d variants, %d multi-layout or option setups: %d texts checked, %d "
-            "codes without a key, %d of them by a sequence; not compiled: %s; %lld ms",
-            layouts_, variants_, setups_, texts_, withoutKey_, sequences_,
+            "codes without a key, %d of them by a sequence; %lld code points typed in all, %lld "
+            "of them by a sequence; not compiled: %s; %lld ms",
+            layouts_, variants_, setups_, texts_, withoutKey_, sequences_, typed_, composed_,
             qPrintable(notCompiled_.join(QLatin1Char(' '))),
             static_cast<long long>(timer_.elapsed()));
     }
@@ -337,6 +450,8 @@ private Q_SLOTS:
         }
         withoutKey_ += counts.withoutKey;
         sequences_ += counts.sequences;
+        typed_ += counts.typed;
+        composed_ += counts.composed;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
 

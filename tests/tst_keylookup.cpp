@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+#include <set>
 
 #include "platform/KeyComposer.h"
 #include "platform/KeyboardLayout.h"
@@ -313,9 +314,25 @@ private Q_SLOTS:
         QCOMPARE(NombreTecla(*l, static_cast<std::uint8_t>(found & 0xFF)), key);
     }
 
-    void aboveLatin1HasNoKey() {
+    // Codes above 255 have keys too, found in an index of their own that
+    // the key column's 256 codes, sequences included, never build.
+    void aboveTheTable() {
         const auto l = layoutOf(QStringLiteral("es"));
-        QCOMPARE(l->keyOfCharacter(0x20AC), 0xFFFF);  // € is AltGr+E, but not a table code
+        QVERIFY(l);
+        for (int code = 0; code < 256; ++code) {
+            l->keyOfCharacter(static_cast<char32_t>(code));
+            l->keySequenceOfCharacter(static_cast<char32_t>(code));
+        }
+        const KeyboardLayout::Impl& inside = KeyboardLayout::Impl::of(*l);
+        QVERIFY(inside.index.keys.empty() && inside.index.sequences.empty());
+        const std::uint16_t euro = l->keyOfCharacter(0x20AC);
+        QCOMPARE(euro >> 8, 6);
+        QCOMPARE(NombreTecla(*l, euro), QStringLiteral("E"));
+        QVERIFY(!inside.index.keys.empty() && !inside.index.sequences.empty());
+        QCOMPARE(l->keyOfCharacter(0x10FFFF), 0xFFFF);
+        QCOMPARE(l->keyOfCharacter(0x110000), 0xFFFF);
+        QVERIFY(l->keySequenceOfCharacter(0x110000).empty());
+        QVERIFY(KeyboardLayout::none()->typedCharacters().empty());
     }
 
     // Every key found types its character when really pressed, and is a key
@@ -518,6 +535,83 @@ private Q_SLOTS:
         }
         qInfo("%s: %d codes by Compose", qPrintable(QTest::currentDataTag()), composed);
         QVERIFY(composed >= atLeast);
+    }
+
+    // Above 255 the Compose key goes on as long as the compose table does:
+    // every code point that it and one or two keys of the typing area type
+    // (pressed here one by one) has keys on the layout, and each Compose
+    // sequence the layout gives types its code point.
+    void composeAboveTheTable_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("composeKey");
+        QTest::newRow("us compose:ralt") << "us"
+                                         << "compose:ralt"
+                                         << "RALT";
+        QTest::newRow("es compose:menu") << "es"
+                                         << "compose:menu"
+                                         << "COMP";
+    }
+    void composeAboveTheTable() {
+        QFETCH(QString, layout);
+        QFETCH(QString, options);
+        QFETCH(QString, composeKey);
+        KeyboardLayout::Names names;
+        names.layout = layout;
+        names.options = options;
+        const auto l = KeyboardLayout::compile(names);
+        QVERIFY(l);
+        const auto multi = static_cast<std::uint16_t>(keyNamed(*l, composeKey.toLatin1()));
+        xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(*l);
+        std::unique_ptr<xkb_state, StateDeleter> st(xkb_state_new(keymap));
+        QCOMPARE(pressStroke(*l, st.get(), multi), xkb_keysym_t(XKB_KEY_Multi_key));
+        std::vector<xkb_keysym_t> next;
+        for (const int shift : {0, 1, 6, 7}) {
+            for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap);
+                 kc <= std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), 255); ++kc) {
+                const char* name = xkb_keymap_key_get_name(keymap, kc);
+                if (!name || !typingArea.match(QLatin1String(name)).hasMatch())
+                    continue;
+                const xkb_keysym_t sym = pressStroke(
+                    *l, st.get(), static_cast<std::uint16_t>(shift << 8 | static_cast<int>(kc)));
+                if (sym != XKB_KEY_NoSymbol)
+                    next.push_back(sym);
+            }
+        }
+        std::unique_ptr<xkb_compose_state, ComposeStateDeleter> compose(
+            xkb_compose_state_new(userComposeTable(), XKB_COMPOSE_STATE_NO_FLAGS));
+        const auto composed = [&](std::initializer_list<xkb_keysym_t> syms) -> char32_t {
+            xkb_compose_state_reset(compose.get());
+            for (const xkb_keysym_t sym : syms) xkb_compose_state_feed(compose.get(), sym);
+            if (xkb_compose_state_get_status(compose.get()) != XKB_COMPOSE_COMPOSED)
+                return 0;
+            char utf8[64];
+            const int n = xkb_compose_state_get_utf8(compose.get(), utf8, sizeof utf8);
+            const QList<uint> text = QString::fromUtf8(utf8, std::clamp(n, 0, 63)).toUcs4();
+            return text.size() == 1 ? text.front() : 0;
+        };
+        std::set<char32_t> found;
+        for (const xkb_keysym_t a : next) {
+            found.insert(composed({XKB_KEY_Multi_key, a}));
+            for (const xkb_keysym_t b : next) found.insert(composed({XKB_KEY_Multi_key, a, b}));
+        }
+        const std::vector<char32_t> typed = l->typedCharacters();
+        for (const char32_t c : found) {
+            if (c > 255)
+                QVERIFY2(std::binary_search(typed.begin(), typed.end(), c),
+                         qPrintable(QString::number(c, 16)));
+        }
+        int longer = 0;
+        for (const char32_t c : typed) {
+            const KeySequence sequence = l->keySequenceOfCharacter(c);
+            if (c <= 255 || !sequence.compose)
+                continue;
+            QCOMPARE(typeStrokes(*l, sequence.strokes), QString::fromUcs4(&c, 1));
+            longer += sequence.strokes.size() > 3;
+        }
+        qInfo("%s: %zu code points typed, %d by Compose and three more keys or more",
+              qPrintable(QTest::currentDataTag()), typed.size(), longer);
+        QVERIFY(longer > 0);
     }
 
     void keyNames_data() {

@@ -89,7 +89,9 @@ private Q_SLOTS:
         row("us é has no key", "us", 0xE9, true, "");
         row("us é by Compose", "us", 0xE9, true, "1:RALT 2:AC11 3:AD03", "compose:ralt");
         row("us ÿ has no key", "us", 0xFF, true, "");
-        row("beyond the codes", "es", 256, true, "");
+        row("es € beyond the table", "es", 0x20AC, true, "RALT* AD03");
+        row("us — by Compose", "us", 0x2014, true, "1:RALT 2:AE11 3:AE11 4:AE11", "compose:ralt");
+        row("beyond Unicode", "es", 0x110000, true, "");
     }
     void lit() {
         QFETCH(QString, layout);
@@ -102,7 +104,8 @@ private Q_SLOTS:
         QCOMPARE(show(litKeys(*l, code, sequences)), show(litFrom(*l, keys)));
     }
 
-    // For every code the lit keys are the key column's: its strokes' keys in
+    // For every code of the table, and every code point above that the
+    // layout types, the lit keys are the key column's: its strokes' keys in
     // order, each with the modifier keys its text names and no other.
     void agreeWithKeyColumn_data() {
         QTest::addColumn<QString>("layout");
@@ -119,7 +122,13 @@ private Q_SLOTS:
         QFETCH(bool, sequences);
         const auto l = test::compiledLayout(layout);
         QVERIFY(l);
-        for (int code = 0; code < 256; ++code) {
+        std::vector<int> codes;
+        for (int code = 0; code < 256; ++code) codes.push_back(code);
+        for (const char32_t c : l->typedCharacters()) {
+            if (c > 255)
+                codes.push_back(static_cast<int>(c));
+        }
+        for (const int code : codes) {
             const QString what = QStringLiteral("code %1").arg(code);
             const std::vector<LitKey> lit = litKeys(*l, code, sequences);
             const KeyCell cell = keyCell(*l, code, true, sequences);

@@ -25,7 +25,7 @@ struct KeyCap {
 };
 
 // Keys pressed one after the other that type a character: a dead key and
-// the key that follows it, or the Compose key and up to two more keys.
+// the key that follows it, or the Compose key and the keys that follow it.
 struct KeySequence {
     // Each stroke as keyOfCharacter gives a key: high byte the shift state
     // (0, 1 Shift, 6 AltGr, 7 Shift+AltGr), low byte the X keycode. Empty
@@ -91,18 +91,27 @@ public:
     // The same for the layout without its variant (0x0C0A for es(cat)).
     std::uint16_t baseLanguageId() const;
 
-    // The key that types a character: low byte the key (X keycode), high byte
-    // the shift state (1 Shift, 2 Ctrl, 4 Alt, 6 AltGr, 7 Shift+AltGr);
-    // 0xFFFF when no single keystroke types it.
-    std::uint16_t keyOfCharacter(char16_t c) const;
+    // The key that types a character, any Unicode scalar value: low byte
+    // the key (X keycode), high byte the shift state (1 Shift, 2 Ctrl, 4 Alt,
+    // 6 AltGr, 7 Shift+AltGr); 0xFFFF when no single keystroke types it.
+    // Codes 0 to 255 come from a table made at their first question; the
+    // first question about a code above builds the layout's index of every
+    // code it types (a few milliseconds), which the key column never needs.
+    std::uint16_t keyOfCharacter(char32_t c) const;
     // For a code that no single key types: a dead key and one more key that
     // type it through the user's compose table (the key-press composer's),
-    // or else, on a layout with a Compose key, its Compose sequence of at
-    // most three strokes. When several do, the fewest modifiers win (none,
-    // Shift, AltGr, Shift+AltGr; the first stroke's, then the next's), then
-    // the lower keycodes, the last stroke's first. Empty for codes above
-    // 255, for codes a single key types and for codes no sequence types.
-    KeySequence keySequenceOfCharacter(char16_t c) const;
+    // or else, on a layout with a Compose key, its Compose sequence: of at
+    // most three strokes for codes 0 to 255, the key column's, and as long
+    // as the table holds above (em dash: Compose, -, -, -). When several do,
+    // a dead key wins over the Compose key, then the fewest strokes, then
+    // the fewest modifiers (none, Shift, AltGr,
+    // Shift+AltGr; the first stroke's, then the next's), then the lower
+    // keycodes, the last stroke's first. Empty for codes a single key types
+    // and for codes no sequence types.
+    KeySequence keySequenceOfCharacter(char32_t c) const;
+    // Every code point that a single key or a sequence types, ascending;
+    // builds the index above.
+    std::vector<char32_t> typedCharacters() const;
     // What the key with this X keycode shows in the active group: its level
     // 1, or its first level with a keysym when level 1 is empty.
     KeyCap keyCap(std::uint8_t key) const;

@@ -2,6 +2,7 @@
 
 #include "rules/BilingualText.h"
 #include "rules/InterfaceLanguage.h"
+#include "rules/KeyColumnStrokes.h"
 
 namespace glifora {
 namespace {
@@ -139,7 +140,8 @@ QString NombreTecla(const KeyboardLayout& layout, std::uint16_t key) {
 }
 
 QString TextoTeclas(const KeyboardLayout& layout, int code, bool spanish) {
-    const std::uint16_t key = layout.keyOfCharacter(static_cast<char16_t>(code));
+    const std::uint16_t key =
+        isCharacterCode(code) ? layout.keyOfCharacter(static_cast<char32_t>(code)) : kNoKey;
     return keyColumnText(key, NombreTecla(layout, key), spanish);
 }
 

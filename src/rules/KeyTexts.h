@@ -32,9 +32,10 @@ bool keyNamesSpanish(const KeyboardLayout& layout);
 // the value holds no key or the key has no name.
 QString NombreTecla(const KeyboardLayout& layout, std::uint16_t key);
 
-// How to type the character of a code (0 to 255) on a layout, as the key
-// column shows it ("Mayús+ 2", "AltGr+ 2", "Ñ"); modifiers in the interface
-// language.
+// How to type the character of a code (0 to 255 in the table, any code
+// point elsewhere) on a layout with one key, as the key column shows it
+// ("Mayús+ 2", "AltGr+ 2", "Ñ", "AltGr+ E" for € on es); modifiers in the
+// interface language.
 QString TextoTeclas(const KeyboardLayout& layout, int code, bool spanish);
 
 }  // namespace glifora

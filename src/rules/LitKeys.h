@@ -10,11 +10,11 @@ namespace glifora {
 // A key of the keyboard picture lit for the current character.
 struct LitKey {
     std::uint8_t key = 0;   // X keycode
-    int stroke = 0;         // 0 for a single key; 1, 2, 3 for a sequence's strokes
+    int stroke = 0;         // 0 for a single key; 1, 2, 3... for a sequence's strokes
     bool modifier = false;  // a Shift or AltGr key held for that stroke
 };
 
-// The keys to light for a code: exactly the keys of its key column text
+// The keys to light for a code (any code point): exactly the keys of its key column text
 // (keyColumnStrokes), each stroke's modifier keys and key. Empty when no
 // key types the code.
 std::vector<LitKey> litKeys(const KeyboardLayout& layout, int code, bool sequences);

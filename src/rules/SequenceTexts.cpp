@@ -44,9 +44,9 @@ QString sequenceKeyName(const KeyCap& cap, bool spanish) {
 }
 
 QStringList sequenceStrokes(const KeyboardLayout& layout, int code, bool spanish) {
-    if (code < 0 || code > 255)
+    if (!isCharacterCode(code))
         return {};
-    const KeySequence sequence = layout.keySequenceOfCharacter(static_cast<char16_t>(code));
+    const KeySequence sequence = layout.keySequenceOfCharacter(static_cast<char32_t>(code));
     QStringList strokes;
     const bool keyNames = keyNamesSpanish(layout);
     for (const std::uint16_t key : sequence.strokes) {

@@ -16,20 +16,21 @@ QString deadKeyMark(const QString& symbol);
 // key (and a dead key without a mark) as the key column names it.
 QString sequenceKeyName(const KeyCap& cap, bool spanish);
 
-// The strokes of a code's sequence on a layout, each written as the key
-// column writes a key (modifiers in the interface language, then the key's
-// name); empty when the code has no sequence.
+// The strokes of a code's sequence on a layout (any code point), each
+// written as the key column writes a key (modifiers in the interface
+// language, then the key's name); empty when the code has no sequence.
 QStringList sequenceStrokes(const KeyboardLayout& layout, int code, bool spanish);
 
-// The key column's text of a sequence: "´, Mayús+ A".
+// The key column's text of a sequence: "´, Mayús+ A", "Componer, -, -, -".
 QString sequenceText(const QStringList& strokes);
 
 // The same in words, for tool tips and screen readers: "Pulse ´ y después A"
 // / "Press ´, then A".
 QString sequenceTip(const QStringList& strokes, bool spanish);
 
-// A cell of the key column: the single key that types a code, or else, when
-// sequences are shown, its sequence with the sequence in words as the tip.
+// A cell of the key column for a code (any code point): the single key
+// that types it, or else, when sequences are shown, its sequence with the
+// sequence in words as the tip.
 struct KeyCell {
     QString text;
     QString tip;  // empty for a single key or no key

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/xkb/KeyLevels.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
+#include "platform/xkb/TypedKeys.h"
 
 namespace glifora {
 namespace {
-
-constexpr std::uint16_t kNoKey = 0xFFFF;
 
 // Windows reports control characters as Ctrl with the key of a character
 // from '@' to '_' or 'a' to 'z' (Ctrl+A for 1, Shift+Ctrl+2 for NUL on a US
@@ -39,15 +39,14 @@ int controlCharacter(xkb_state* plain, xkb_state* ctrl, xkb_keycode_t kc) {
 
 // One pass over the typing keys in each shift state, in Windows' order of
 // preference (0, Shift, AltGr, Shift+AltGr, Ctrl, Shift+Ctrl), lowest
-// keycode first: the first key found for a code is its key. A dead key
-// types nothing by itself, so what it composes has no key. Where XKB
-// differs from Windows the keyboard's real behaviour stands: Ctrl+Return
-// types 13, so 10 is Ctrl+J; 127 is the Delete key.
-std::array<std::uint16_t, 256> buildKeyTable(xkb_keymap* keymap, int group) {
-    std::array<std::uint16_t, 256> table;
-    table.fill(kNoKey);
+// keycode first, calling found(code, key) for each code a key types: the
+// first key found for a code is its key. A dead key types nothing by
+// itself, so what it composes has no key. Where XKB differs from Windows
+// the keyboard's real behaviour stands: Ctrl+Return types 13, so 10 is
+// Ctrl+J; 127 is the Delete key.
+template <typename Found>
+void walkKeys(xkb_keymap* keymap, int group, Found&& found) {
     const ShiftStates states(keymap, group);
-
     const std::vector<xkb_keycode_t> keys = typingAreaKeys(keymap);
     for (const int shiftState : {0, 1, 6, 7, 2, 3}) {
         xkb_state* st = states.of(shiftState);
@@ -61,14 +60,14 @@ std::array<std::uint16_t, 256> buildKeyTable(xkb_keymap* keymap, int group) {
                 code = plain ? controlCharacter(plain, st, kc) : -1;
             } else {
                 const std::uint32_t typed = xkb_state_key_get_utf32(st, kc);
-                code = typed >= 1 && typed <= 255 ? static_cast<int>(typed) : -1;
+                const bool scalar = typed <= 0x10FFFF && (typed < 0xD800 || typed > 0xDFFF);
+                code = typed >= 1 && scalar ? static_cast<int>(typed) : -1;
             }
-            if (code >= 0 && table[static_cast<std::size_t>(code)] == kNoKey)
-                table[static_cast<std::size_t>(code)] =
-                    static_cast<std::uint16_t>(shiftState << 8 | static_cast<int>(kc));
+            if (code >= 0)
+                found(static_cast<char32_t>(code),
+                      static_cast<std::uint16_t>(shiftState << 8 | static_cast<int>(kc)));
         }
     }
-    return table;
 }
 
 bool isKeypad(xkb_keysym_t sym) {
@@ -93,11 +92,23 @@ QString keypadCharacter(xkb_keymap* keymap, xkb_keycode_t kc, int group) {
 
 }  // namespace
 
-std::uint16_t KeyboardLayout::keyOfCharacter(char16_t c) const {
-    if (c > 255 || !d->keymap)
-        return kNoKey;
-    std::call_once(d->keysBuilt, [this] { d->keys = buildKeyTable(d->keymap, d->group); });
-    return d->keys[c];
+std::array<std::uint16_t, 256> keysOfTableCodes(xkb_keymap* keymap, int group) {
+    std::array<std::uint16_t, 256> table;
+    table.fill(kNoKey);
+    walkKeys(keymap, group, [&table](char32_t code, std::uint16_t key) {
+        if (code <= 255 && table[code] == kNoKey)
+            table[code] = key;
+    });
+    return table;
+}
+
+std::vector<std::pair<char32_t, std::uint16_t>> keysAboveTable(xkb_keymap* keymap, int group) {
+    std::map<char32_t, std::uint16_t> found;
+    walkKeys(keymap, group, [&found](char32_t code, std::uint16_t key) {
+        if (code > 255)
+            found.emplace(code, key);  // the first key found stays
+    });
+    return {found.begin(), found.end()};
 }
 
 KeyCap KeyboardLayout::keyCap(std::uint8_t key) const {

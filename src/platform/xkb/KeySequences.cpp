@@ -1,21 +1,32 @@
 // Dead-key and Compose sequences of the characters that no single key types.
 #include <xkbcommon/xkbcommon-keysyms.h>
 
+#include <QList>
+#include <QString>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "platform/xkb/ComposeTable.h"
 #include "platform/xkb/KeyLevels.h"
-#include "platform/xkb/KeyboardLayoutImpl.h"
+#include "platform/xkb/TypedKeys.h"
 
 namespace glifora {
 namespace {
 
 // Shift states a sequence may use, fewest modifiers first.
 constexpr std::array kShiftStates{0, 1, 6, 7};
+
+// xkbcommon reads no compose sequence longer than this.
+constexpr std::size_t kLongestSequence = 10;
+
+// The key column's sequences keep to the Compose key and two more keys:
+// they are found at start-up, and its codes have always had those.
+constexpr std::size_t kTableSequenceLength = 3;
 
 struct Stroke {
     xkb_keycode_t key = 0;
@@ -54,10 +65,10 @@ std::vector<Stroke> strokesOf(const ShiftStates& states, const std::vector<xkb_k
     return strokes;
 }
 
-// Up to three strokes, kept without allocating: the search presses
+// Strokes of one sequence, kept without allocating: the search presses
 // thousands of them.
 struct Strokes {
-    std::array<Stroke, 3> at{};
+    std::array<Stroke, kLongestSequence> at{};
     std::size_t size = 0;
     const Stroke* begin() const { return at.data(); }
     const Stroke* end() const { return at.data() + size; }
@@ -67,35 +78,76 @@ struct Strokes {
 // states stroke by stroke, then the lower keycodes, the last stroke's
 // first: the keys the user reads after the dead or Compose key ("´, ´"
 // before "´, Space"; "Compose, ', E" before "Compose, E, '").
-std::array<int, 7> preference(const Strokes& strokes) {
-    std::array<int, 7> order{static_cast<int>(strokes.size)};
+std::array<int, 1 + 2 * kLongestSequence> preference(const Strokes& strokes) {
+    std::array<int, 1 + 2 * kLongestSequence> order{static_cast<int>(strokes.size)};
     for (std::size_t i = 0; i < strokes.size; ++i) {
         order[1 + i] = strokes.at[i].rank;
-        order[4 + i] = static_cast<int>(strokes.at[strokes.size - 1 - i].key);
+        order[1 + kLongestSequence + i] = static_cast<int>(strokes.at[strokes.size - 1 - i].key);
     }
     return order;
 }
 
-// The code 0 to 255 that a composed sequence types; none for longer texts
-// and other characters.
-std::optional<int> composedCode(xkb_compose_state* state) {
+// The one code point a composed sequence types; none for longer texts.
+std::optional<char32_t> composedCharacter(xkb_compose_state* state) {
     if (xkb_compose_state_get_status(state) != XKB_COMPOSE_COMPOSED)
         return std::nullopt;
     char utf8[16];
     const int n = xkb_compose_state_get_utf8(state, utf8, sizeof utf8);
     if (n <= 0 || n >= static_cast<int>(sizeof utf8))
         return std::nullopt;
-    const QString text = QString::fromUtf8(utf8, n);
-    if (text.size() != 1 || text.at(0).unicode() > 255)
+    const QList<uint> text = QString::fromUtf8(utf8, n).toUcs4();
+    if (text.size() != 1)
         return std::nullopt;
-    return text.at(0).unicode();
+    return static_cast<char32_t>(text.front());
 }
 
+// The keys a sequence may press on a layout.
+struct SequenceKeys {
+    std::vector<Stroke> deadKeys;
+    std::vector<Stroke> composeKeys;
+    // What follows a dead or Compose key: every keysym of the typing area.
+    std::vector<Stroke> followers;
+};
+
+SequenceKeys sequenceKeys(xkb_keymap* keymap, int group) {
+    SequenceKeys keys;
+    const ShiftStates states(keymap, group);
+    // Dead keys and the Compose key may sit outside the typing area (the
+    // Menu key, the right Alt key); what follows them is typed there.
+    std::vector<xkb_keycode_t> allKeys;
+    const xkb_keycode_t last = std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), 255);
+    for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap); kc <= last; ++kc) allKeys.push_back(kc);
+    keys.deadKeys = strokesOf(states, allKeys, isDeadKey);
+    keys.composeKeys =
+        strokesOf(states, allKeys, [](xkb_keysym_t sym) { return sym == XKB_KEY_Multi_key; });
+    if (!keys.deadKeys.empty() || !keys.composeKeys.empty())
+        keys.followers =
+            strokesOf(states, typingAreaKeys(keymap), [](xkb_keysym_t) { return true; });
+    return keys;
+}
+
+// The strokes whose keysyms the compose table takes: modifier keysyms
+// neither start nor break a sequence, and a walk that pressed them would
+// never end.
+std::vector<Stroke> takenBy(xkb_compose_state* state, const std::vector<Stroke>& strokes) {
+    std::vector<Stroke> taken;
+    for (const Stroke& s : strokes) {
+        xkb_compose_state_reset(state);
+        if (xkb_compose_state_feed(state, s.sym) != XKB_COMPOSE_FEED_IGNORED)
+            taken.push_back(s);
+    }
+    return taken;
+}
+
+// Finds, for each wanted code, its sequence of greatest preference: a dead
+// key and one more key if any types it, else the Compose key and the
+// fewest keys after it.
 class SequenceSearch {
 public:
-    SequenceSearch(std::array<KeySequence, 256>& found, std::array<bool, 256> open,
-                   xkb_compose_state* state)
-        : found_(found), open_(open), state_(state) {}
+    SequenceSearch(xkb_compose_state* state, std::function<bool(char32_t)> wanted)
+        : state_(state), wanted_(std::move(wanted)) {}
+
+    const std::map<char32_t, KeySequence>& found() const { return found_; }
 
     // Feeds the strokes from a fresh start; returns the state's status.
     xkb_compose_status press(const Strokes& strokes) {
@@ -104,73 +156,73 @@ public:
         return xkb_compose_state_get_status(state_);
     }
 
-    // Keeps the strokes just pressed when they compose an open code better
-    // than what it has.
+    // Keeps the strokes just pressed when they compose a wanted code still
+    // open better than what it has.
     void offer(const Strokes& strokes, bool compose) {
-        const std::optional<int> code = composedCode(state_);
-        if (!code || !open_[static_cast<std::size_t>(*code)])
+        const std::optional<char32_t> code = composedCharacter(state_);
+        if (!code || !wanted_(*code) || found_.count(*code) != 0)
             return;
-        Strokes& best = best_[static_cast<std::size_t>(*code)];
-        if (best.size != 0 && preference(best) <= preference(strokes))
-            return;
-        best = strokes;
-        compose_[static_cast<std::size_t>(*code)] = compose;
+        const auto [it, added] = best_.try_emplace(*code, Best{strokes, compose});
+        if (!added && preference(strokes) < preference(it->second.strokes))
+            it->second = {strokes, compose};
     }
 
     // Writes the best sequences found so far; their codes are no longer open.
     void settle() {
-        for (std::size_t code = 0; code < best_.size(); ++code) {
-            const Strokes& strokes = best_[code];
-            if (strokes.size == 0)
-                continue;
+        for (const auto& [code, best] : best_) {
             KeySequence& sequence = found_[code];
-            for (const Stroke& s : strokes) sequence.strokes.push_back(s.value());
-            sequence.compose = compose_[code];
+            for (const Stroke& s : best.strokes) sequence.strokes.push_back(s.value());
+            sequence.compose = best.compose;
             char name[64];
-            if (xkb_keysym_get_name(strokes.at[0].sym, name, sizeof name) > 0)
+            if (xkb_keysym_get_name(best.strokes.at[0].sym, name, sizeof name) > 0)
                 sequence.firstSymbol = QString::fromUtf8(name);
-            open_[code] = false;
         }
-        best_ = {};
+        best_.clear();
+    }
+
+    // Every sequence that starts with the strokes given and goes on with
+    // the followers, one more key at a time while the table is still
+    // composing, up to `longest` strokes.
+    void walk(Strokes& strokes, const std::vector<Stroke>& followers, std::size_t longest) {
+        for (const Stroke& next : followers) {
+            strokes.at[strokes.size++] = next;
+            const xkb_compose_status status = press(strokes);
+            if (status == XKB_COMPOSE_COMPOSED)
+                offer(strokes, true);
+            else if (status == XKB_COMPOSE_COMPOSING && strokes.size < longest)
+                walk(strokes, followers, longest);
+            --strokes.size;
+        }
     }
 
 private:
-    std::array<KeySequence, 256>& found_;
-    std::array<bool, 256> open_;
+    struct Best {
+        Strokes strokes;
+        bool compose = false;
+    };
     xkb_compose_state* state_;
-    std::array<Strokes, 256> best_{};
-    std::array<bool, 256> compose_{};
+    std::function<bool(char32_t)> wanted_;
+    std::map<char32_t, Best> best_;
+    std::map<char32_t, KeySequence> found_;
 };
 
-std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_keymap* keymap,
-                                           int group) {
-    std::array<KeySequence, 256> found;
-    std::array<bool, 256> open{};
-    for (int code = 0; code < 256; ++code)
-        open[static_cast<std::size_t>(code)] =
-            layout.keyOfCharacter(static_cast<char16_t>(code)) == 0xFFFF;
-
-    const ShiftStates states(keymap, group);
-    // Dead keys and the Compose key may sit outside the typing area (the
-    // Menu key, the right Alt key); what follows them is typed there.
-    std::vector<xkb_keycode_t> allKeys;
-    const xkb_keycode_t last = std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), 255);
-    for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap); kc <= last; ++kc) allKeys.push_back(kc);
-    const std::vector<Stroke> deadKeys = strokesOf(states, allKeys, isDeadKey);
-    const std::vector<Stroke> composeKeys =
-        strokesOf(states, allKeys, [](xkb_keysym_t sym) { return sym == XKB_KEY_Multi_key; });
-    // With neither, nothing is composed: the compose table, a megabyte and
-    // ten milliseconds, is not read.
-    if (deadKeys.empty() && composeKeys.empty())
-        return found;
+// Dead-key pairs first; the codes they leave open by the Compose key, in
+// sequences of at most `longest` strokes.
+std::map<char32_t, KeySequence> findSequences(xkb_keymap* keymap, int group,
+                                              std::function<bool(char32_t)> wanted,
+                                              std::size_t longest) {
+    const SequenceKeys keys = sequenceKeys(keymap, group);
+    // With neither dead keys nor a Compose key nothing is composed: the
+    // compose table, a megabyte and ten milliseconds, is not read.
+    if (keys.deadKeys.empty() && keys.composeKeys.empty())
+        return {};
     const ComposeState state = newComposeState(composeTable());
     if (!state)
-        return found;
-    const std::vector<Stroke> followers =
-        strokesOf(states, typingAreaKeys(keymap), [](xkb_keysym_t) { return true; });
+        return {};
+    const std::vector<Stroke> followers = takenBy(state.get(), keys.followers);
 
-    SequenceSearch search(found, open, state.get());
-    for (const Stroke& dead : deadKeys) {
+    SequenceSearch search(state.get(), std::move(wanted));
+    for (const Stroke& dead : keys.deadKeys) {
         for (const Stroke& next : followers) {
             const Strokes pair{{dead, next}, 2};
             if (search.press(pair) == XKB_COMPOSE_COMPOSED)
@@ -179,36 +231,35 @@ std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_key
     }
     search.settle();
     // The Compose key of fewest modifiers is the one every sequence takes.
-    if (!composeKeys.empty()) {
-        const Stroke& multi = composeKeys.front();
-        for (const Stroke& second : followers) {
-            const Strokes pair{{multi, second}, 2};
-            const xkb_compose_status status = search.press(pair);
-            if (status == XKB_COMPOSE_COMPOSED) {
-                search.offer(pair, true);
-                continue;
-            }
-            if (status != XKB_COMPOSE_COMPOSING)
-                continue;
-            for (const Stroke& third : followers) {
-                const Strokes triple{{multi, second, third}, 3};
-                if (search.press(triple) == XKB_COMPOSE_COMPOSED)
-                    search.offer(triple, true);
-            }
-        }
+    if (!keys.composeKeys.empty()) {
+        Strokes strokes{{keys.composeKeys.front()}, 1};
+        search.walk(strokes, followers, std::min(longest, kLongestSequence));
         search.settle();
     }
-    return found;
+    return search.found();
 }
 
 }  // namespace
 
-KeySequence KeyboardLayout::keySequenceOfCharacter(char16_t c) const {
-    if (c > 255 || !d->keymap)
-        return {};
-    std::call_once(d->sequencesFound,
-                   [this] { d->sequences = findSequences(*this, d->keymap, d->group); });
-    return d->sequences[c];
+std::array<KeySequence, 256> sequencesOfTableCodes(xkb_keymap* keymap, int group,
+                                                   const std::array<std::uint16_t, 256>& keys) {
+    std::array<KeySequence, 256> table;
+    const auto open = [&keys](char32_t code) { return code <= 255 && keys[code] == kNoKey; };
+    for (auto& [code, sequence] : findSequences(keymap, group, open, kTableSequenceLength))
+        table[code] = std::move(sequence);
+    return table;
+}
+
+std::vector<std::pair<char32_t, KeySequence>> sequencesAboveTable(
+    xkb_keymap* keymap, int group, const std::vector<std::pair<char32_t, std::uint16_t>>& keys) {
+    const auto open = [&keys](char32_t code) {
+        return code > 255 &&
+               !std::binary_search(keys.begin(), keys.end(), std::pair{code, std::uint16_t{0}},
+                                   [](const auto& a, const auto& b) { return a.first < b.first; });
+    };
+    const std::map<char32_t, KeySequence> found =
+        findSequences(keymap, group, open, kLongestSequence);
+    return {found.begin(), found.end()};
 }
 
 }  // namespace glifora

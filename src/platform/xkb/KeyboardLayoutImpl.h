@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/KeyboardLayout.h"
 
@@ -23,11 +25,24 @@ struct KeyboardLayout::Impl {
     // Table of keyOfCharacter for codes 0 to 255, built on first use.
     mutable std::once_flag keysBuilt;
     mutable std::array<std::uint16_t, 256> keys{};
+    const std::array<std::uint16_t, 256>& tableKeys() const;
 
     // Sequences of codes 0 to 255 that no single key types, found on first
     // use (after the key table).
     mutable std::once_flag sequencesFound;
     mutable std::array<KeySequence, 256> sequences;
+    const std::array<KeySequence, 256>& tableSequences() const;
+
+    // Keys and sequences of the codes above 255, each list ascending by
+    // code, found at the first question about such a code: the key column
+    // never asks one, so a start never pays for them.
+    struct Index {
+        std::vector<std::pair<char32_t, std::uint16_t>> keys;
+        std::vector<std::pair<char32_t, KeySequence>> sequences;
+    };
+    mutable std::once_flag indexBuilt;
+    mutable Index index;
+    const Index& indexAboveTable() const;
 
     // Language ids of the layout with and without its variant, found on
     // first use: the keyboard registry is slow to search.
@@ -43,6 +58,7 @@ struct KeyboardLayout::Impl {
     static std::shared_ptr<const KeyboardLayout> adopt(xkb_keymap* keymap, const Names& names,
                                                        int group);
     static xkb_keymap* keymapOf(const KeyboardLayout& layout) { return layout.d->keymap; }
+    static const Impl& of(const KeyboardLayout& layout) { return *layout.d; }
 };
 
 // Item i of a comma-separated rules list, empty when it has fewer items.
