@@ -40,9 +40,8 @@ QString family() {
 // all made again, as in a program that never opened the window.
 std::unique_ptr<FindWindow> openWindow(LinuxPlatform& platform) {
     const auto layout = platform.activeLayout();
-    auto window = std::make_unique<FindWindow>(platform, layout,
-                                               isSpanishLanguage(layout->languageId()), true,
-                                               family());
+    auto window = std::make_unique<FindWindow>(
+        platform, layout, isSpanishLanguage(layout->languageId()), true, family());
     PaintCounter counter;
     window->resultsView()->viewport()->installEventFilter(&counter);
     window->show();

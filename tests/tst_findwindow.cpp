@@ -44,9 +44,15 @@ QString cell(const FindWindow* find, int row, int column) {
     return find->resultsView()->model()->index(row, column).data().toString();
 }
 
+// Typed key by key where QTest can type it (ASCII), else pasted.
 void search(FindWindow* find, const QString& text) {
     find->searchLine()->clear();
-    QTest::keyClicks(find->searchLine(), text);
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        QTest::keyClicks(find->searchLine(), text);
+    else
+        find->searchLine()->insert(text);
 }
 
 }  // namespace
@@ -87,12 +93,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("euro es") << "es" << "euro" << u"€"_qs << "AltGr+ E";
+        QTest::newRow("euro es") << "es"
+                                 << "euro" << u"€"_qs << "AltGr+ E";
         QTest::newRow("sign es") << "es" << u"€"_qs << u"€"_qs << "AltGr+ E";
-        QTest::newRow("code es") << "es" << "U+20AC" << u"€"_qs << "AltGr+ E";
-        QTest::newRow("a acute es") << "es" << "a acento agudo" << u"á"_qs << u"´, A"_qs;
-        QTest::newRow("euro us") << "us" << "euro" << u"€"_qs << "";
-        QTest::newRow("a acute us") << "us" << "a acute" << u"á"_qs << "";
+        QTest::newRow("code es") << "es"
+                                 << "U+20AC" << u"€"_qs << "AltGr+ E";
+        QTest::newRow("a acute es") << "es"
+                                    << "a acento agudo" << u"á"_qs << u"´, A"_qs;
+        QTest::newRow("euro us") << "us"
+                                 << "euro" << u"€"_qs << "";
+        QTest::newRow("a acute us") << "us"
+                                    << "a acute" << u"á"_qs << "";
     }
     void firstResultAndItsKeys() {
         QFETCH(QString, layout);
@@ -111,7 +122,8 @@ private Q_SLOTS:
         FindWindow* find = openFromMenu(win);
         QVERIFY(find);
         search(find, u"á"_qs);
-        const QModelIndex keys = find->resultsView()->model()->index(0, FindResultsModel::KeysColumn);
+        const QModelIndex keys =
+            find->resultsView()->model()->index(0, FindResultsModel::KeysColumn);
         QCOMPARE(keys.data(Qt::ForegroundRole).value<QColor>(), clTeal);
         QCOMPARE(keys.data(Qt::ToolTipRole).toString(), u"Pulse ´ y después A"_qs);
         // A screen reader hears the keys of every cell of the row.
@@ -210,6 +222,7 @@ private Q_SLOTS:
             QTest::keyClick(view, Qt::Key_Return);
         } else {
             const QRect r = view->visualRect(view->model()->index(0, FindResultsModel::NameColumn));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
         }
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), u"€"_qs);
@@ -227,9 +240,11 @@ private Q_SLOTS:
         QVERIFY(find);
         find->setFamily(QStringLiteral("DejaVu Sans"));
         search(find, u"中"_qs);
-        const QModelIndex c = find->resultsView()->model()->index(0, FindResultsModel::CharacterColumn);
+        const QModelIndex c =
+            find->resultsView()->model()->index(0, FindResultsModel::CharacterColumn);
         QCOMPARE(c.data().toString(), u"中"_qs);
-        QCOMPARE(c.data(Qt::ToolTipRole).toString(), u"No está en la fuente elegida: lo dibuja otra"_qs);
+        QCOMPARE(c.data(Qt::ToolTipRole).toString(),
+                 u"No está en la fuente elegida: lo dibuja otra"_qs);
     }
 
     void escapeClosesAndThePlaceIsKept() {

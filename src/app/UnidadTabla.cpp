@@ -409,8 +409,8 @@ void TASCII::showCurrentKeys() {
 // column was written with.
 void TASCII::openFindWindow() {
     if (!findWindow_) {
-        findWindow_ = new FindWindow(platform_, layout_, EsEspanol, table_->sequencesShown(),
-                                     family_, this);
+        findWindow_ =
+            new FindWindow(platform_, layout_, EsEspanol, table_->sequencesShown(), family_, this);
         if (!findWindow_->restoreGeometry(Settings::windowGeometry(QStringLiteral("FindWindow"))))
             findWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
         connect(findWindow_, &FindWindow::currentCharacterChanged, this, &TASCII::foundCharacter);

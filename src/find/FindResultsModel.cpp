@@ -2,8 +2,8 @@
 
 #include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
-#include "rules/CharacterIndex.h"
 #include "rules/CharacterDetails.h"
+#include "rules/CharacterIndex.h"
 #include "rules/FindTexts.h"
 #include "rules/SequenceTexts.h"
 #include "widgets/Design.h"
@@ -74,7 +74,8 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
             if (column == CharacterColumn && !coverage_.covers(c))
                 return FindTexts::NotInFont.in(spanish_);
             if (column == KeysColumn) {
-                const QString tip = keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).tip;
+                const QString tip =
+                    keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).tip;
                 return tip.isEmpty() ? QVariant() : QVariant(tip);
             }
             return {};
@@ -96,7 +97,8 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (orientation != Qt::Horizontal ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
     switch (section) {
         case CharacterColumn:

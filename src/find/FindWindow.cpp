@@ -81,8 +81,9 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     columns->resizeSection(FindResultsModel::CharacterColumn, rowHeight + 8);
     columns->resizeSection(FindResultsModel::CodeColumn,
                            fontMetrics().horizontalAdvance(QStringLiteral("U+10FFFF")) + 16);
-    columns->resizeSection(FindResultsModel::KeysColumn,
-                           fontMetrics().horizontalAdvance(QStringLiteral("Mayús+ AltGr+ `, Mayús+ A")));
+    columns->resizeSection(
+        FindResultsModel::KeysColumn,
+        fontMetrics().horizontalAdvance(QStringLiteral("Mayús+ AltGr+ `, Mayús+ A")));
     columns->setSectionResizeMode(FindResultsModel::NameColumn, QHeaderView::Stretch);
     columns->setHighlightSections(false);
 
@@ -172,16 +173,20 @@ QString FindWindow::statusLine() const {
 }
 
 void FindWindow::runSearch() {
-    const auto rank = [this](char32_t c) { return ranks_.value(c, static_cast<int>(KeyRank::Nothing)); };
+    const auto rank = [this](char32_t c) {
+        return ranks_.value(c, static_cast<int>(KeyRank::Nothing));
+    };
     model_->setResults(index_->search(search_->text(), rank, onlyTyped_->isChecked(), spanish_));
     const int count = model_->rowCount();
     namespace T = FindTexts;
     if (count == 0)
-        status_->setText(search_->text().trimmed().isEmpty() ? QString() : T::NothingFound.in(spanish_));
+        status_->setText(search_->text().trimmed().isEmpty() ? QString()
+                                                             : T::NothingFound.in(spanish_));
     else if (count == 1)
         status_->setText(T::FoundOne.in(spanish_));
     else
-        status_->setText(T::Found.in(spanish_).arg(QLocale(spanish_ ? QLocale::Spanish : QLocale::English).toString(count)));
+        status_->setText(T::Found.in(spanish_).arg(
+            QLocale(spanish_ ? QLocale::Spanish : QLocale::English).toString(count)));
     if (count > 0)
         view_->setCurrentIndex(model_->index(0, 0));
     else

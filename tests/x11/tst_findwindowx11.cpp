@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
-#include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -35,7 +34,7 @@ const char kPrintClipboard[] = "--print-clipboard";
 // Evdev keycodes of the keys typed, the same places on es as on us.
 constexpr unsigned kE = 26, kU = 30, kR = 27, kO = 32, kB = 56;
 constexpr unsigned kNtilde = 47;  // <AC10> on es
-constexpr unsigned kBackSpace = 22;
+constexpr unsigned kBackSpace = 22, kReturn = 36, kEscape = 9;
 
 bool isLit(const KeyboardWindow* keyboard, const QString& name) {
     for (const KeyboardPicture::Key& key : keyboard->picture()->keys())
@@ -150,10 +149,9 @@ private Q_SLOTS:
         QTRY_VERIFY(isLit(w.keyboardWindow(), QStringLiteral("AD03")));
         QVERIFY(isLit(w.keyboardWindow(), QStringLiteral("RALT")));
 
-        // Copy leaves the character alone on the clipboard.
+        // Enter copies the character alone to the clipboard.
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QPushButton* copy = find->copyButton();
-        click(copy->mapToGlobal(copy->rect().center()));
+        type(kReturn);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("€"));
         QCOMPARE(clipboardOfAnotherClient(), QStringLiteral("€"));
         QVERIFY(find->statusLine().contains(QStringLiteral("€")));
@@ -168,7 +166,7 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->Row(), 242);
 
         // Escape closes it; its place is kept.
-        type(9);
+        type(kEscape);
         QTRY_VERIFY(!find->isVisible());
         QVERIFY(!QSettings().value(QStringLiteral("FindWindow/Geometry")).toByteArray().isEmpty());
     }
