@@ -1,12 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes against the direction of the layers:
-#   app -> areas (table, keyboard, fonts, windows) -> widgets -> rules -> platform
+#   app -> areas (table, keyboard, fonts, windows, find) -> widgets -> rules -> platform
 # An area never includes app/ nor another area; outside src/platform/ only the
 # platform's interface headers (src/platform/*.h) may be included, and no X,
 # xkbcommon, ICU or fontconfig header at all.
 # Run with -DSOURCE_DIR=<src> [-DSTAMP=<file to touch when clean>].
 
-set(areas table keyboard fonts windows)
+set(areas table keyboard fonts windows find)
 set(system_headers "^(xkbcommon|xcb|X11|unicode|fontconfig)/")
 set(platform_interface "^platform/[A-Za-z0-9_]+\\.h$")
 

@@ -28,4 +28,13 @@ void setKeyboardWindowShown(bool shown) {
     settings.setValue(kKeyboardWindowShown, shown);
 }
 
+QByteArray windowGeometry(const QString& window) {
+    return QSettings().value(window + QStringLiteral("/Geometry")).toByteArray();
+}
+
+void setWindowGeometry(const QString& window, const QByteArray& geometry) {
+    QSettings settings;
+    settings.setValue(window + QStringLiteral("/Geometry"), geometry);
+}
+
 }  // namespace glifora::Settings

@@ -10,6 +10,7 @@
 
 #include "app/QtTranslations.h"
 #include "app/Settings.h"
+#include "find/FindWindow.h"
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
 #include "keyboard/KeyboardPanel.h"
@@ -17,6 +18,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
 #include "rules/BuiltinGeometries.h"
+#include "rules/FindTexts.h"
 #include "rules/InterfaceLanguage.h"
 #include "rules/MainTexts.h"
 #include "rules/VirtualKeyNames.h"
@@ -138,6 +140,8 @@ void TASCII::createMenus() {
     showKeyboard_ = PopupMenu2->addAction(MainTexts::ShowKeyboard.in(true));
     showKeyboard_->setObjectName(QStringLiteral("showKeyboard"));
     showKeyboard_->setCheckable(true);
+    findCharacter_ = PopupMenu2->addAction(FindTexts::MenuItem.in(true));
+    findCharacter_->setObjectName(QStringLiteral("findCharacter"));
 }
 
 void TASCII::createAreas() {
@@ -165,6 +169,7 @@ void TASCII::connectHandlers() {
     connect(Todas1, &QAction::triggered, this, &TASCII::Todas1Click);
     connect(deadKeySequences_, &QAction::triggered, this, &TASCII::deadKeySequencesToggled);
     connect(showKeyboard_, &QAction::triggered, this, &TASCII::showKeyboardToggled);
+    connect(findCharacter_, &QAction::triggered, this, &TASCII::openFindWindow);
     // Every way a character becomes current (a click, a typed key, the
     // arrows, the selection commands) moves the grid's current cell.
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -180,6 +185,11 @@ void TASCII::connectHandlers() {
     connect(inspector_, &KeyInspector::characterTyped, this, &TASCII::FormKeyPress);
     connect(table_, &CharacterTable::statusText, StatusBar1, &TStatusBar::setSimpleText);
     connect(fonts_, &FontList::currentFamilyChanged, table_, &CharacterTable::setCharacterFamily);
+    connect(fonts_, &FontList::currentFamilyChanged, this, [this](const QString& family) {
+        family_ = family;
+        if (findWindow_)
+            findWindow_->setFamily(family);
+    });
     connect(fonts_, &FontList::familyPicked, this, &TASCII::showFamily);
 
     // Context-menu requests and double-clicks of the panel reach the help handlers.
@@ -279,6 +289,7 @@ void TASCII::applyEnglishTexts() {
     Todas1->setText(T::Todas1.in(false));
     deadKeySequences_->setText(T::DeadKeySequences.in(false));
     showKeyboard_->setText(T::ShowKeyboard.in(false));
+    findCharacter_->setText(FindTexts::MenuItem.in(false));
 
     // Screen readers hear the hints and headings in the same language.
     for (QWidget* w : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(ComboBox1),
@@ -302,6 +313,8 @@ void TASCII::FormClose() {
         FormLetra->hide();
     if (keyboardWindow_)
         keyboardWindow_->hide();
+    if (findWindow_)
+        findWindow_->hide();
 }
 
 // Key-press inspector: a key-down is named and gives the table the focus;
@@ -315,6 +328,10 @@ void TASCII::FormKeyDown(std::uint8_t virtualKey) {
 
 void TASCII::FormKeyPress(char32_t key) {
     table_->selectCharacter(key);
+    // The table ends at 255; with the Find window open, what lies beyond is
+    // looked up there.
+    if (key > 255 && findWindow_ && findWindow_->isVisible())
+        findWindow_->lookUp(key);
 }
 
 // Character table.
@@ -350,6 +367,8 @@ void TASCII::Todas1Click() {
 void TASCII::deadKeySequencesToggled(bool shown) {
     table_->setSequencesShown(shown);
     Settings::setDeadKeySequences(shown);
+    if (findWindow_)
+        findWindow_->setSequencesShown(shown);
     showCurrentKeys();
 }
 
@@ -392,6 +411,33 @@ void TASCII::openKeyboardWindow() {
 void TASCII::showCurrentKeys() {
     if (keyboardWindow_ && keyboardWindow_->isVisible())
         keyboardWindow_->showCharacter(StringGrid1->Row() - 1, table_->sequencesShown());
+}
+
+// Find window: made the first time it is asked for, with the layout the key
+// column was written with.
+void TASCII::openFindWindow() {
+    if (!findWindow_) {
+        findWindow_ =
+            new FindWindow(platform_, layout_, EsEspanol, table_->sequencesShown(), family_, this);
+        if (!findWindow_->restoreGeometry(Settings::windowGeometry(QStringLiteral("FindWindow"))))
+            findWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+        connect(findWindow_, &FindWindow::currentCharacterChanged, this, &TASCII::foundCharacter);
+        connect(findWindow_, &FindWindow::closed, this, &TASCII::findWindowClosed);
+    }
+    findWindow_->bringUp();
+}
+
+void TASCII::findWindowClosed() {
+    Settings::setWindowGeometry(QStringLiteral("FindWindow"), findWindow_->saveGeometry());
+}
+
+// A result of the table's range selects its row as a key press does; any
+// result lights its keys.
+void TASCII::foundCharacter(char32_t c) {
+    if (c <= 255)
+        FormKeyPress(c);
+    else if (keyboardWindow_ && keyboardWindow_->isVisible())
+        keyboardWindow_->showCharacter(static_cast<int>(c), table_->sequencesShown());
 }
 
 // Font list: a pick that is not refused shows the family in the table, the

@@ -13,6 +13,7 @@ class QMenu;
 namespace glifora {
 
 class CharacterTable;
+class FindWindow;
 class FontList;
 class HelpBalloons;
 class KeyInspector;
@@ -44,6 +45,8 @@ public:
     QMenu* popupMenu2() const { return PopupMenu2; }
     // The keyboard window; null until it is first opened.
     KeyboardWindow* keyboardWindow() const { return keyboardWindow_; }
+    // The Find window; null until it is first opened.
+    FindWindow* findWindow() const { return findWindow_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -65,6 +68,7 @@ private:
     // keys of the current character lit.
     void openKeyboardWindow();
     void showCurrentKeys();
+    void openFindWindow();
 
 private Q_SLOTS:
     void BitBtn1Click();
@@ -85,6 +89,8 @@ private Q_SLOTS:
 
     void showKeyboardToggled(bool shown);
     void keyboardWindowClosed();
+    void findWindowClosed();
+    void foundCharacter(char32_t c);
 
     void ComboBox1Click();
     void showFamily(const QString& family);
@@ -113,6 +119,7 @@ private:
     QAction* Todas1 = nullptr;
     QAction* deadKeySequences_ = nullptr;  // checkable: sequences in the key column
     QAction* showKeyboard_ = nullptr;      // checkable: the keyboard window shown
+    QAction* findCharacter_ = nullptr;     // opens the Find window
 
     Platform& platform_;
     std::shared_ptr<const KeyboardLayout> layout_;  // read once, in FormCreate
@@ -125,6 +132,8 @@ private:
     KeyInspector* inspector_ = nullptr;
     HelpBalloons* balloons_ = nullptr;
     KeyboardWindow* keyboardWindow_ = nullptr;
+    FindWindow* findWindow_ = nullptr;
+    QString family_;  // the family chosen in the font list
     bool shownBefore_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/CharacterData.h"
 #include "platform/KeyboardGeometry.h"
 
 namespace glifora {
@@ -46,6 +47,10 @@ public:
     // The keyboard's drawing as the X server reports it (XKB geometry);
     // empty when it reports none.
     virtual KeyboardGeometry keyboardGeometry() = 0;
+
+    // Unicode's names, categories, blocks and decompositions. Made at the
+    // first call (never at start-up: it is large), then the same object.
+    virtual const CharacterData& characterData() = 0;
 
     // The argument list that opens this desktop's keyboard settings; empty
     // when none is installed.

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatform.h"
 
 #include "platform/KeyboardLayout.h"
+#include "platform/icu/IcuCharacterData.h"
 #include "platform/linux/DesktopPrograms.h"
 #include "platform/linux/FontCatalog.h"
 #include "platform/linux/LanguageNames.h"
@@ -56,6 +57,12 @@ bool LinuxPlatform::startProgram(const QStringList& argv) {
 }
 bool LinuxPlatform::openMail(const QString& address) {
     return openMailTo(address);
+}
+
+const CharacterData& LinuxPlatform::characterData() {
+    if (!characters_)
+        characters_ = std::make_unique<IcuCharacterData>();
+    return *characters_;
 }
 
 }  // namespace glifora

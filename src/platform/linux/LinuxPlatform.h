@@ -21,6 +21,7 @@ public:
     QString languageName(std::uint16_t id) override;
     std::vector<FontFamily> fontFamilies() override;
     QString matchingFamily(const QString& name) override;
+    const CharacterData& characterData() override;
     KeyboardGeometry keyboardGeometry() override;
     QStringList keyboardSettingsCommand() override;
     bool startProgram(const QStringList& argv) override;
@@ -30,6 +31,7 @@ public:
     int keymapReads() const;
 
 private:
+    std::unique_ptr<CharacterData> characters_;
     std::unique_ptr<LiveKeyboard> live_;
     std::shared_ptr<const KeyboardLayout> configured_;  // without an X server
 };

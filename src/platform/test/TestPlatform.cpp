@@ -1,5 +1,6 @@
 #include "platform/test/TestPlatform.h"
 
+#include "platform/icu/IcuCharacterData.h"
 #include "platform/linux/LanguageNames.h"
 
 namespace glifora {
@@ -38,6 +39,12 @@ bool TestPlatform::startProgram(const QStringList& argv) {
 bool TestPlatform::openMail(const QString& address) {
     openedMail << address;
     return programsStart;
+}
+
+const CharacterData& TestPlatform::characterData() {
+    if (!characters_)
+        characters_ = std::make_unique<IcuCharacterData>();
+    return *characters_;
 }
 
 }  // namespace glifora

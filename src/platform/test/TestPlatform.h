@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "platform/KeyboardLayout.h"
@@ -39,12 +40,14 @@ public:
     QString languageName(std::uint16_t id) override;
     std::vector<FontFamily> fontFamilies() override { return fonts; }
     QString matchingFamily(const QString& name) override { return matches.value(name); }
+    const CharacterData& characterData() override;
     KeyboardGeometry keyboardGeometry() override { return geometry; }
     QStringList keyboardSettingsCommand() override { return settingsCommand; }
     bool startProgram(const QStringList& argv) override;
     bool openMail(const QString& address) override;
 
 private:
+    std::unique_ptr<CharacterData> characters_;
     std::shared_ptr<const KeyboardLayout> compiled_;
     KeyboardLayout::Names compiledNames_;
     int compiledGroup_ = -1;

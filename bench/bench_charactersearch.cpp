@@ -1,0 +1,84 @@
+// The character search: building its index (ICU's code points and names
+// included, as the first opening of the window pays it) and a one-letter
+// query, the widest a person types, over every assigned character.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QHash>
+#include <memory>
+
+#include "platform/icu/IcuCharacterData.h"
+#include "rules/CharacterIndex.h"
+
+using namespace glifora;
+
+namespace {
+
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// Ranks as a layout with dead keys and Compose gives them: a few hundred
+// characters with keys, the rest none.
+CharacterIndex::KeyRank layoutRanks() {
+    auto ranks = std::make_shared<QHash<char32_t, int>>();
+    for (char32_t c = 0x20; c < 0x7F; ++c) ranks->insert(c, 0);
+    for (char32_t c = 0xA0; c < 0x180; ++c) ranks->insert(c, c % 2 ? 1 : 2);
+    for (const char32_t c : {0x20AC, 0x2014, 0x2013, 0x201C, 0x201D, 0x2026}) ranks->insert(c, 2);
+    return [ranks](char32_t c) { return ranks->value(c, 3); };
+}
+
+void BM_CharacterData(benchmark::State& state) {
+    for (auto _ : state) {
+        IcuCharacterData data;
+        benchmark::DoNotOptimize(data.codePoints().data());
+    }
+}
+BENCHMARK(BM_CharacterData)->Unit(benchmark::kMillisecond);
+
+// What the window's first opening pays: ICU's data, then the index.
+void BM_BuildIndex(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        IcuCharacterData data;
+        CharacterIndex index(data);
+        bytes = heapInUse() - before;
+        benchmark::DoNotOptimize(&index);
+    }
+    state.counters["heap MiB"] = double(bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
+
+// One letter typed in the search line; "c" and "i" begin the words of every
+// CJK ideograph's name.
+void BM_SingleLetter(benchmark::State& state) {
+    static const IcuCharacterData data;
+    static const CharacterIndex index(data);
+    const CharacterIndex::KeyRank ranks = layoutRanks();
+    const QString letter(QChar(char16_t(state.range(0))));
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const std::vector<char32_t> results = index.search(letter, ranks, false, true);
+        found = results.size();
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.counters["results"] = double(found);
+}
+BENCHMARK(BM_SingleLetter)->Arg('a')->Arg('c')->Arg('e')->Arg('i')->Unit(benchmark::kMillisecond);
+
+// The list of everything the layout types: the check box on, no words.
+void BM_OnlyTypedBlank(benchmark::State& state) {
+    static const IcuCharacterData data;
+    static const CharacterIndex index(data);
+    const CharacterIndex::KeyRank ranks = layoutRanks();
+    for (auto _ : state) {
+        const std::vector<char32_t> results = index.search(QString(), ranks, true, true);
+        benchmark::DoNotOptimize(results.data());
+    }
+}
+BENCHMARK(BM_OnlyTypedBlank)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

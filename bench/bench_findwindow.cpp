@@ -1,0 +1,115 @@
+// The Find window on the X server of DISPLAY with the live keymap: opening it
+// the first time (ICU's names, the search index, the layout's index of keys,
+// up to the first paint), a keystroke in the search line up to its results
+// painted for the widest query (one letter), and the memory it takes.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <cstdio>
+#include <memory>
+
+#include "find/FindWindow.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "rules/InterfaceLanguage.h"
+
+using namespace glifora;
+
+namespace {
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+QString family() {
+    return QApplication::font().family();
+}
+
+// A new platform each time: the layout, its keys' index and the names are
+// all made again, as in a program that never opened the window.
+std::unique_ptr<FindWindow> openWindow(LinuxPlatform& platform) {
+    const auto layout = platform.activeLayout();
+    auto window = std::make_unique<FindWindow>(
+        platform, layout, isSpanishLanguage(layout->languageId()), true, family());
+    PaintCounter counter;
+    window->resultsView()->viewport()->installEventFilter(&counter);
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (counter.paints == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    window->resultsView()->viewport()->removeEventFilter(&counter);
+    return window;
+}
+
+void BM_OpenFindWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        LinuxPlatform platform;
+        std::unique_ptr<FindWindow> window = openWindow(platform);
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenFindWindow)->Unit(benchmark::kMillisecond);
+
+// One letter typed (then taken away again, untimed): the search over every
+// assigned code point, the model reset and the results' repaint.
+void BM_KeystrokeToResultsPainted(benchmark::State& state) {
+    LinuxPlatform platform;
+    std::unique_ptr<FindWindow> window = openWindow(platform);
+    QWidget* viewport = window->resultsView()->viewport();
+    for (auto _ : state) {
+        window->searchLine()->setText(QStringLiteral("a"));
+        viewport->repaint();
+        state.PauseTiming();
+        window->searchLine()->clear();
+        state.ResumeTiming();
+    }
+    state.counters["results"] = window->resultsView()->model()->rowCount();
+}
+BENCHMARK(BM_KeystrokeToResultsPainted)->Unit(benchmark::kMillisecond);
+
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    {
+        // The first opening in a process, with ICU's name data not yet read,
+        // and what the open window adds to the process's memory.
+        LinuxPlatform platform;
+        const long before = residentKiB();
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<FindWindow> window = openWindow(platform);
+        const qint64 cold = timer.elapsed();
+        std::printf("first opening in the process: %lld ms; resident memory %+.1f MB\n",
+                    static_cast<long long>(cold), (residentKiB() - before) / 1024.0);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

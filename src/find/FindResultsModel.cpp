@@ -1,0 +1,117 @@
+#include "find/FindResultsModel.h"
+
+#include "find/GlyphCoverage.h"
+#include "platform/KeyboardLayout.h"
+#include "rules/CharacterDetails.h"
+#include "rules/CharacterIndex.h"
+#include "rules/FindTexts.h"
+#include "rules/SequenceTexts.h"
+#include "widgets/Design.h"
+
+namespace glifora {
+
+FindResultsModel::FindResultsModel(const CharacterIndex& index, const GlyphCoverage& coverage,
+                                   std::shared_ptr<const KeyboardLayout> layout, bool spanish,
+                                   QObject* parent)
+    : QAbstractTableModel(parent),
+      index_(index),
+      coverage_(coverage),
+      layout_(std::move(layout)),
+      spanish_(spanish) {}
+
+void FindResultsModel::setResults(std::vector<char32_t> results) {
+    beginResetModel();
+    results_ = std::move(results);
+    endResetModel();
+}
+
+void FindResultsModel::setSequencesShown(bool shown) {
+    if (shown == sequences_)
+        return;
+    sequences_ = shown;
+    if (!results_.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void FindResultsModel::familyChanged() {
+    if (!results_.empty())
+        Q_EMIT dataChanged(index(0, CharacterColumn), index(rowCount() - 1, CharacterColumn));
+}
+
+int FindResultsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(results_.size());
+}
+
+int FindResultsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const char32_t c = results_[static_cast<std::size_t>(index.row())];
+    if (role == CodePointRole)
+        return static_cast<uint>(c);
+    const int column = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+            switch (column) {
+                case CharacterColumn:
+                    return QString::fromUcs4(&c, 1);
+                case CodeColumn:
+                    return codeText(c);
+                case NameColumn:
+                    return index_.name(c, spanish_);
+                default:
+                    return keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).text;
+            }
+        case Qt::ForegroundRole:
+            if (column == KeysColumn &&
+                !keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).tip.isEmpty())
+                return clTeal;
+            return {};
+        case Qt::ToolTipRole:
+            if (column == CharacterColumn && !coverage_.covers(c))
+                return FindTexts::NotInFont.in(spanish_);
+            if (column == KeysColumn) {
+                const QString tip =
+                    keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).tip;
+                return tip.isEmpty() ? QVariant() : QVariant(tip);
+            }
+            return {};
+        case Qt::AccessibleTextRole:
+            if (column == CharacterColumn && !coverage_.covers(c))
+                return QString::fromUcs4(&c, 1) + QStringLiteral(" (") +
+                       FindTexts::NotInFont.in(spanish_) + QLatin1Char(')');
+            return data(index, Qt::DisplayRole);
+        case Qt::AccessibleDescriptionRole: {
+            // The keys, as a key cell of the table gives them.
+            const KeyCell cell = keyCell(*layout_, static_cast<int>(c), spanish_, sequences_);
+            if (!cell.tip.isEmpty())
+                return cell.tip;
+            return cell.text.isEmpty() ? FindTexts::NoKey.in(spanish_) : cell.text;
+        }
+        default:
+            return {};
+    }
+}
+
+QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    switch (section) {
+        case CharacterColumn:
+            return FindTexts::CharacterColumn.in(spanish_);
+        case CodeColumn:
+            return FindTexts::CodeColumn.in(spanish_);
+        case NameColumn:
+            return FindTexts::NameColumn.in(spanish_);
+        case KeysColumn:
+            return FindTexts::KeysColumn.in(spanish_);
+        default:
+            return {};
+    }
+}
+
+}  // namespace glifora

@@ -1,0 +1,261 @@
+#include "find/FindWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "find/CharacterCellDelegate.h"
+#include "find/CharacterDetails.h"
+#include "find/FindResultsModel.h"
+#include "find/GlyphCoverage.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/Platform.h"
+#include "rules/CharacterIndex.h"
+#include "rules/FindTexts.h"
+#include "rules/KeyRank.h"
+
+namespace glifora {
+
+FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout> layout,
+                       bool spanish, bool sequences, const QString& family, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      layout_(std::move(layout)),
+      spanish_(spanish),
+      sequences_(sequences),
+      coverage_(std::make_unique<GlyphCoverage>()),
+      index_(std::make_unique<CharacterIndex>(platform.characterData())),
+      search_(new QLineEdit(this)),
+      onlyTyped_(new QCheckBox(FindTexts::OnlyTyped.in(spanish), this)),
+      view_(new QTableView(this)),
+      model_(new FindResultsModel(*index_, *coverage_, layout_, spanish, this)),
+      details_(new CharacterDetails(*index_, *coverage_, layout_, spanish, this)),
+      status_(new QLabel(this)),
+      copy_(new QPushButton(FindTexts::Copy.in(spanish), this)) {
+    namespace T = FindTexts;
+    setObjectName(QStringLiteral("FindWindow"));
+    setWindowTitle(T::Title.in(spanish));
+    // The main window ends the program; this one only closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    coverage_->setFamily(family);
+    model_->setSequencesShown(sequences);
+    details_->setSequencesShown(sequences);
+
+    auto* label = new QLabel(T::SearchLabel.in(spanish), this);
+    label->setBuddy(search_);
+    search_->setObjectName(QStringLiteral("SearchLine"));
+    search_->setPlaceholderText(T::SearchHint.in(spanish));
+    search_->setAccessibleName(QString(T::SearchLabel.in(spanish)).remove(QLatin1Char('&')));
+    search_->setAccessibleDescription(T::SearchHint.in(spanish));
+    search_->setClearButtonEnabled(true);
+    onlyTyped_->setObjectName(QStringLiteral("OnlyTyped"));
+
+    view_->setObjectName(QStringLiteral("Results"));
+    view_->setAccessibleName(T::Results.in(spanish));
+    view_->setModel(model_);
+    view_->setItemDelegateForColumn(FindResultsModel::CharacterColumn,
+                                    new CharacterCellDelegate(*coverage_, view_));
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setTabKeyNavigation(false);
+    view_->setWordWrap(false);
+    view_->setShowGrid(false);
+    view_->setAlternatingRowColors(true);
+    view_->verticalHeader()->hide();
+    // Every row as high: the view never measures a hundred thousand rows.
+    const int rowHeight = fontMetrics().height() * 2;
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    QHeaderView* columns = view_->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->resizeSection(FindResultsModel::CharacterColumn, rowHeight + 8);
+    columns->resizeSection(FindResultsModel::CodeColumn,
+                           fontMetrics().horizontalAdvance(QStringLiteral("U+10FFFF")) + 16);
+    columns->resizeSection(
+        FindResultsModel::KeysColumn,
+        fontMetrics().horizontalAdvance(QStringLiteral("Mayús+ AltGr+ `, Mayús+ A")));
+    columns->setSectionResizeMode(FindResultsModel::NameColumn, QHeaderView::Stretch);
+    columns->setHighlightSections(false);
+
+    status_->setObjectName(QStringLiteral("StatusLine"));
+    copy_->setObjectName(QStringLiteral("CopyButton"));
+    copy_->setAutoDefault(false);
+    copy_->setEnabled(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addWidget(search_, 1);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(view_);
+    split->addWidget(details_);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setChildrenCollapsible(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(copy_);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(top);
+    box->addWidget(onlyTyped_);
+    box->addWidget(split, 1);
+    box->addLayout(bottom);
+    resize(760, 480);
+
+    connect(search_, &QLineEdit::textChanged, this, &FindWindow::runSearch);
+    connect(search_, &QLineEdit::returnPressed, this, &FindWindow::copyCurrent);
+    connect(onlyTyped_, &QCheckBox::toggled, this, &FindWindow::runSearch);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FindWindow::currentChanged);
+    connect(view_, &QAbstractItemView::doubleClicked, this, &FindWindow::copyCurrent);
+    connect(copy_, &QPushButton::clicked, this, &FindWindow::copyCurrent);
+    auto* copyKeys = new QShortcut(QKeySequence::Copy, this);
+    connect(copyKeys, &QShortcut::activated, this, &FindWindow::copyCurrent);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    search_->installEventFilter(this);
+    view_->installEventFilter(this);
+
+    buildRanks();
+    runSearch();
+}
+
+FindWindow::~FindWindow() = default;
+
+void FindWindow::buildRanks() {
+    ranks_.clear();
+    for (const char32_t c : layout_->typedCharacters()) {
+        const KeyRank rank = keyRank(*layout_, c, sequences_);
+        if (rank != KeyRank::Nothing)
+            ranks_.insert(c, static_cast<int>(rank));
+    }
+}
+
+void FindWindow::setFamily(const QString& family) {
+    coverage_->setFamily(family);
+    model_->familyChanged();
+    details_->familyChanged();
+}
+
+void FindWindow::setSequencesShown(bool shown) {
+    if (shown == sequences_)
+        return;
+    sequences_ = shown;
+    buildRanks();
+    model_->setSequencesShown(shown);
+    details_->setSequencesShown(shown);
+    runSearch();
+}
+
+void FindWindow::lookUp(char32_t c) {
+    search_->setText(QString::fromUcs4(&c, 1));
+}
+
+void FindWindow::bringUp() {
+    show();
+    raise();
+    activateWindow();
+    search_->setFocus();
+    search_->selectAll();
+}
+
+QString FindWindow::statusLine() const {
+    return status_->text();
+}
+
+void FindWindow::runSearch() {
+    const auto rank = [this](char32_t c) {
+        return ranks_.value(c, static_cast<int>(KeyRank::Nothing));
+    };
+    model_->setResults(index_->search(search_->text(), rank, onlyTyped_->isChecked(), spanish_));
+    const int count = model_->rowCount();
+    namespace T = FindTexts;
+    if (count == 0)
+        status_->setText(search_->text().trimmed().isEmpty() ? QString()
+                                                             : T::NothingFound.in(spanish_));
+    else if (count == 1)
+        status_->setText(T::FoundOne.in(spanish_));
+    else
+        status_->setText(T::Found.in(spanish_).arg(
+            QLocale(spanish_ ? QLocale::Spanish : QLocale::English).toString(count)));
+    if (count > 0)
+        view_->setCurrentIndex(model_->index(0, 0));
+    else
+        currentChanged();
+}
+
+void FindWindow::currentChanged() {
+    const QModelIndex current = view_->currentIndex();
+    copy_->setEnabled(current.isValid());
+    if (!current.isValid()) {
+        details_->clear();
+        return;
+    }
+    const auto c = static_cast<char32_t>(current.data(FindResultsModel::CodePointRole).toUInt());
+    details_->showCharacter(c);
+    Q_EMIT currentCharacterChanged(c);
+}
+
+bool FindWindow::copyCurrent() {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid())
+        return false;
+    const auto c = static_cast<char32_t>(current.data(FindResultsModel::CodePointRole).toUInt());
+    const QString text = QString::fromUcs4(&c, 1);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    const bool copied = clipboard->text() == text;
+    status_->setText(copied ? FindTexts::Copied.in(spanish_).arg(text)
+                            : FindTexts::CopyFailed.in(spanish_));
+    return copied;
+}
+
+bool FindWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && watched == search_) {
+        // Ctrl+C in the search line copies its selected text when there is
+        // some, else the current result.
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->matches(QKeySequence::Copy) && !search_->hasSelectedText()) {
+            e->ignore();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::KeyPress && watched == search_) {
+        // The keys that move in a list move in the results from the line.
+        auto* key = static_cast<QKeyEvent*>(e);
+        switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                QApplication::sendEvent(view_, e);
+                return true;
+            default:
+                break;
+        }
+    }
+    if (e->type() == QEvent::KeyPress && watched == view_) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            copyCurrent();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void FindWindow::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    Q_EMIT closed();
+}
+
+}  // namespace glifora

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace glifora {
+
+class CharacterDetails;
+class CharacterIndex;
+class FindResultsModel;
+class GlyphCoverage;
+class KeyboardLayout;
+class Platform;
+
+// The window that finds any character of Unicode by its name, its code or
+// itself, and says which keys type it on the layout in use. Results follow
+// each keystroke in the search line; the current one is shown in detail
+// and copied alone to the clipboard with Copy, Ctrl+C, Enter or a
+// double-click. Escape closes it. Everything it knows of names is loaded
+// when it is made, never before.
+class FindWindow : public QWidget {
+    Q_OBJECT
+public:
+    FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout> layout, bool spanish,
+               bool sequences, const QString& family, QWidget* parent = nullptr);
+    ~FindWindow() override;
+
+    // The family chosen in the main window.
+    void setFamily(const QString& family);
+    // Whether the keys shown include dead-key and Compose sequences.
+    void setSequencesShown(bool shown);
+    // Looks a character up, as if it had been typed in the search line.
+    void lookUp(char32_t c);
+    // Shows the window in front, with the search line ready to type in.
+    void bringUp();
+
+    QLineEdit* searchLine() const { return search_; }
+    QTableView* resultsView() const { return view_; }
+    QCheckBox* onlyTypedBox() const { return onlyTyped_; }
+    CharacterDetails* details() const { return details_; }
+    QPushButton* copyButton() const { return copy_; }
+    // The line under the results: their number, "Nothing found", "Copied".
+    QString statusLine() const;
+
+    // Copies the current result alone to the clipboard; false when there is
+    // none.
+    bool copyCurrent();
+
+Q_SIGNALS:
+    // The current result changed (also to the first result of a search).
+    void currentCharacterChanged(char32_t c);
+    // The window was closed or hidden.
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void buildRanks();
+    void runSearch();
+    void currentChanged();
+
+    std::shared_ptr<const KeyboardLayout> layout_;
+    bool spanish_;
+    bool sequences_;
+    std::unique_ptr<GlyphCoverage> coverage_;
+    std::unique_ptr<CharacterIndex> index_;
+    // What the layout types and how: code point to its rank.
+    QHash<char32_t, int> ranks_;
+
+    QLineEdit* search_;
+    QCheckBox* onlyTyped_;
+    QTableView* view_;
+    FindResultsModel* model_;
+    CharacterDetails* details_;
+    QLabel* status_;
+    QPushButton* copy_;
+};
+
+}  // namespace glifora

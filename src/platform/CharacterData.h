@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glifora {
+
+// The Unicode general category of a character, numbered as Unicode's
+// property value order (Cn first).
+enum class CharacterCategory : std::uint8_t {
+    Unassigned,  // Cn
+    UppercaseLetter,
+    LowercaseLetter,
+    TitlecaseLetter,
+    ModifierLetter,
+    OtherLetter,
+    NonspacingMark,
+    EnclosingMark,
+    SpacingMark,
+    DecimalNumber,
+    LetterNumber,
+    OtherNumber,
+    SpaceSeparator,
+    LineSeparator,
+    ParagraphSeparator,
+    Control,
+    Format,
+    PrivateUse,
+    Surrogate,
+    DashPunctuation,
+    OpenPunctuation,
+    ClosePunctuation,
+    ConnectorPunctuation,
+    OtherPunctuation,
+    MathSymbol,
+    CurrencySymbol,
+    ModifierSymbol,
+    OtherSymbol,
+    InitialPunctuation,
+    FinalPunctuation,
+};
+
+// What Unicode says of each character: its names, category, block and
+// canonical decomposition. Made on first use only (it is large), then kept.
+class CharacterData {
+public:
+    virtual ~CharacterData() = default;
+
+    // Every assigned code point, ascending: all but unassigned ones,
+    // surrogates and private use.
+    virtual const std::vector<char32_t>& codePoints() const = 0;
+    // The Unicode name in capitals ("EURO SIGN"); for a control, which has
+    // none, its alias ("NULL"). Empty for a code point without a name.
+    virtual QString name(char32_t c) const = 0;
+    // Every assigned code point in ascending order with its name (as name()
+    // gives it) and its alias when that differs from the name, both ASCII.
+    // Much cheaper than asking name() and aliases() one by one.
+    using NameVisitor =
+        std::function<void(char32_t c, std::string_view name, std::string_view alias)>;
+    virtual void forEachName(const NameVisitor& visit) const = 0;
+    // The name aliases (corrections, control names), without the name itself.
+    virtual QStringList aliases(char32_t c) const = 0;
+    virtual CharacterCategory category(char32_t c) const = 0;
+    // The Unicode block's English name ("Latin-1 Supplement"); empty when
+    // the code point lies in no block.
+    virtual QString blockName(char32_t c) const = 0;
+    // The full canonical decomposition ("é" -> "e" U+0301); empty when the
+    // character does not decompose.
+    virtual std::u32string decomposition(char32_t c) const = 0;
+};
+
+}  // namespace glifora
