@@ -5,6 +5,7 @@
 // with the place it is drawn in. Every cut text is described in a list.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -79,6 +80,17 @@ inline void checkPushButton(const QPushButton* b, QStringList& cut) {
 inline void checkToolButton(const QToolButton* b, QStringList& cut) {
     const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
     const QRect room = b->rect().adjusted(frame, frame, -frame, -frame);
+    const QSize needed = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+    if (needed.width() > room.width() || needed.height() > room.height())
+        cut << describe(b, b->text(), needed, room.size());
+}
+
+// A check box draws its text beside its indicator.
+inline void checkCheckBox(const QCheckBox* b, QStringList& cut) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
     const QSize needed = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
     if (needed.width() > room.width() || needed.height() > room.height())
         cut << describe(b, b->text(), needed, room.size());
@@ -160,6 +172,8 @@ inline QStringList cutTexts(const QWidget* window) {
             checkPushButton(push, cut);
         else if (auto* tool = qobject_cast<const QToolButton*>(b))
             checkToolButton(tool, cut);
+        else if (auto* box = qobject_cast<const QCheckBox*>(b))
+            checkCheckBox(box, cut);
     }
     return cut;
 }

@@ -4,6 +4,7 @@
 // by FONTCONFIG_FILE) at several QT_SCALE_FACTOR values.
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "TextFit.h"
 #include "app/Application.h"
 #include "app/UnidadTabla.h"
+#include "find/FindWindow.h"
 #include "platform/linux/FontCatalog.h"
 #include "platform/test/TestPlatform.h"
 #include "rules/CharacterInfo.h"
@@ -234,6 +236,25 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(&about, "Label12Click");
         QVERIFY(about.controls().Label12->text() != (layout == "es" ? "English" : "Castellano"));
         cut << test::cutTexts(&about);
+        QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
+    }
+
+    // The Find window with every text it shows: a result's details, the
+    // line for nothing found and the one for a copy.
+    void findWindow_data() { addLayouts(); }
+    void findWindow() {
+        QFETCH(QString, layout);
+        Main m(layout);
+        m.w->popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
+        FindWindow* find = m.w->findWindow();
+        QVERIFY(find);
+        QVERIFY(QTest::qWaitForWindowExposed(find));
+        QStringList cut;
+        find->searchLine()->setText(QStringLiteral("zzzz"));
+        cut << test::cutTexts(find);
+        find->searchLine()->setText(QStringLiteral("a acute"));
+        QVERIFY(find->copyCurrent());
+        cut << test::cutTexts(find);
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
 
