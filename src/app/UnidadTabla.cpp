@@ -19,15 +19,23 @@
 #include "rules/BuiltinGeometries.h"
 #include "rules/InterfaceLanguage.h"
 #include "rules/MainTexts.h"
+#include "rules/MessageTexts.h"
 #include "rules/VirtualKeyNames.h"
 #include "table/CharacterTable.h"
 #include "widgets/Design.h"
 #include "widgets/Pictures.h"
+#include "widgets/RefusedStates.h"
 #include "windows/HelpBalloons.h"
 #include "windows/UnidadAbout.h"
 #include "windows/UnidadLetra.h"
 
 namespace glifora {
+namespace {
+
+// The keyboard window's name among the saved window places.
+const QString kKeyboardWindowName = QStringLiteral("KeyboardWindow");
+
+}  // namespace
 
 TASCII::TASCII(Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -47,6 +55,14 @@ TASCII::TASCII(Platform& platform, QWidget* parent)
 }
 
 TASCII::~TASCII() = default;
+
+void TASCII::setFormLetra(TFormLetra* preview) {
+    FormLetra = preview;
+    // A dialog frame: closed, never minimised on its own, never enlarged.
+    if (preview)
+        new RefusedStates(preview, Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen,
+                          this);
+}
 
 // Creation of the window's contents. The order matters: the language comes
 // before every text that depends on it, and the fonts before the rows.
@@ -85,6 +101,8 @@ void TASCII::FormCreate() {
 void TASCII::applyDesign() {
     setWindowIcon(programIcon());
     setFixedSize(651, 430);
+    // A single fixed border: minimised and closed, never enlarged.
+    new RefusedStates(this, Qt::WindowMaximized | Qt::WindowFullScreen);
 
     StringGrid1->setFont(designFont(13));
     setPaletteColor(StringGrid1, QPalette::Text, clNavy);
@@ -195,6 +213,11 @@ bool TASCII::eventFilter(QObject* watched, QEvent* e) {
     }
     switch (e->type()) {
         case QEvent::ContextMenu:
+            // The Applications key is a key-down like any other: the
+            // inspector has named it and given the table the focus. Only a
+            // right-click asks a control for its balloon.
+            if (static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard)
+                return true;
             if (watched == ComboBox1 || watched == Label7)
                 ComboBox1ContextPopup();
             else if (watched == BitBtn2)
@@ -292,8 +315,7 @@ void TASCII::BitBtn1Click() {
 void TASCII::FormClose() {
     if (FormLetra)
         FormLetra->hide();
-    if (keyboardWindow_)
-        keyboardWindow_->hide();
+    hideKeyboardWindow();
 }
 
 // Key-press inspector: a key-down is named and gives the table the focus;
@@ -341,7 +363,7 @@ void TASCII::Todas1Click() {
 
 void TASCII::deadKeySequencesToggled(bool shown) {
     table_->setSequencesShown(shown);
-    Settings::setDeadKeySequences(shown);
+    settingSaved(Settings::setDeadKeySequences(shown));
     showCurrentKeys();
 }
 
@@ -351,16 +373,32 @@ void TASCII::currentCellChanged() {
 
 // Keyboard window.
 void TASCII::showKeyboardToggled(bool shown) {
-    Settings::setKeyboardWindowShown(shown);
+    settingSaved(Settings::setKeyboardWindowShown(shown));
     if (shown)
         openKeyboardWindow();
-    else if (keyboardWindow_)
-        keyboardWindow_->hide();
+    else
+        hideKeyboardWindow();
 }
 
 void TASCII::keyboardWindowClosed() {
     showKeyboard_->setChecked(false);
-    Settings::setKeyboardWindowShown(false);
+    settingSaved(Settings::setKeyboardWindowShown(false));
+    if (keyboardWindow_)
+        settingSaved(Settings::saveWindowGeometry(keyboardWindow_, kKeyboardWindowName));
+}
+
+void TASCII::hideKeyboardWindow() {
+    if (!keyboardWindow_ || !keyboardWindow_->isVisible())
+        return;
+    settingSaved(Settings::saveWindowGeometry(keyboardWindow_, kKeyboardWindowName));
+    keyboardWindow_->hide();
+}
+
+void TASCII::settingSaved(bool saved) {
+    if (saved || settingsLossSaid_)
+        return;
+    settingsLossSaid_ = true;
+    StatusBar1->setSimpleText(MessageTexts::SettingsNotSaved.in(EsEspanol));
 }
 
 void TASCII::openKeyboardWindow() {
@@ -375,7 +413,9 @@ void TASCII::openKeyboardWindow() {
                 &KeyboardWindow::keyReleased);
         connect(inspector_, &KeyInspector::keysReleased, keyboardWindow_,
                 &KeyboardWindow::keysReleased);
-        keyboardWindow_->placeUnder(this);
+        // Where the user left it last time, else under the main window.
+        if (!Settings::restoreWindowGeometry(keyboardWindow_, kKeyboardWindowName))
+            keyboardWindow_->placeUnder(this);
     }
     keyboardWindow_->showCharacter(StringGrid1->Row() - 1, table_->sequencesShown());
     keyboardWindow_->show();

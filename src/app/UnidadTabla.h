@@ -34,7 +34,7 @@ public:
     explicit TASCII(Platform& platform, QWidget* parent = nullptr);
     ~TASCII() override;
 
-    void setFormLetra(TFormLetra* preview) { FormLetra = preview; }
+    void setFormLetra(TFormLetra* preview);
     // The interface language chosen at creation.
     bool interfaceSpanish() const { return EsEspanol; }
 
@@ -65,6 +65,11 @@ private:
     // keys of the current character lit.
     void openKeyboardWindow();
     void showCurrentKeys();
+    // Hides the keyboard window, keeping its size and place for the next run.
+    void hideKeyboardWindow();
+    // A choice that did not reach the settings file is said once per run in
+    // the status bar; it still holds until the program ends.
+    void settingSaved(bool saved);
 
 private Q_SLOTS:
     void BitBtn1Click();
@@ -126,6 +131,7 @@ private:
     HelpBalloons* balloons_ = nullptr;
     KeyboardWindow* keyboardWindow_ = nullptr;
     bool shownBefore_ = false;
+    bool settingsLossSaid_ = false;
 };
 
 }  // namespace glifora

@@ -8,6 +8,7 @@
 #include "rules/AboutTexts.h"
 #include "rules/InterfaceLanguage.h"
 #include "widgets/Design.h"
+#include "widgets/RefusedStates.h"
 
 namespace glifora {
 
@@ -33,6 +34,9 @@ TForm1::TForm1(Platform& platform, QWidget* owner)
       platform_(platform) {
     setupUi(this);
     setFixedSize(520, 331);
+    // A dialog frame: closed, never minimised on its own, never enlarged.
+    new RefusedStates(this, Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen,
+                      owner);
     move(320, 216);
     setFont(aboutFont(11));
     setAutoFillBackground(true);
