@@ -195,6 +195,9 @@ class TestWindowFrames : public QObject {
             QVERIFY(!frameOf(w).states.contains(QStringLiteral("HIDDEN")));
             QVERIFY(!window->isMinimized());
             QCOMPARE(window->size(), size);
+            // Nor did its owner go, which the window manager minimises with it.
+            if (QWidget* owner = window->parentWidget())
+                QTRY_VERIFY(frameOf(static_cast<Window>(owner->winId())).viewable);
         }
     }
 
