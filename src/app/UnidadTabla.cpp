@@ -91,6 +91,11 @@ void TASCII::FormCreate() {
         table_->setGridFamily(QStringLiteral("Arial"));
     const bool sequences = Settings::deadKeySequences();
     deadKeySequences_->setChecked(sequences);
+    // Without a compose table there are no sequences to offer; the item
+    // says so by being greyed. Asked only when they are shown: the table is
+    // read for them anyway.
+    if (sequences)
+        deadKeySequences_->setEnabled(!layout_->composeTableMissing());
     table_->setSequencesShown(sequences);
     table_->writeRows(layout_);
     keyboard_->showKeyboardType(*layout_, EsEspanol);
@@ -364,6 +369,8 @@ void TASCII::Todas1Click() {
 void TASCII::deadKeySequencesToggled(bool shown) {
     table_->setSequencesShown(shown);
     settingSaved(Settings::setDeadKeySequences(shown));
+    if (shown)
+        deadKeySequences_->setEnabled(!layout_->composeTableMissing());
     showCurrentKeys();
 }
 

@@ -103,6 +103,9 @@ public:
     // the lower keycodes, the last stroke's first. Empty for codes above
     // 255, for codes a single key types and for codes no sequence types.
     KeySequence keySequenceOfCharacter(char16_t c) const;
+    // Whether the layout has dead keys or a Compose key but the user's
+    // compose table could not be read: no sequence is then offered.
+    bool composeTableMissing() const;
     // What the key with this X keycode shows in the active group: its level
     // 1, or its first level with a keysym when level 1 is empty.
     KeyCap keyCap(std::uint8_t key) const;
@@ -132,6 +135,7 @@ public:
 
 private:
     explicit KeyboardLayout(std::unique_ptr<Impl> impl);
+    void findAllSequences() const;
     friend struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -143,7 +143,7 @@ private:
 };
 
 std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_keymap* keymap,
-                                           int group) {
+                                           int group, bool* composeTableMissing) {
     std::array<KeySequence, 256> found;
     std::array<bool, 256> open{};
     for (int code = 0; code < 256; ++code)
@@ -164,6 +164,7 @@ std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_key
     if (deadKeys.empty() && composeKeys.empty())
         return found;
     const ComposeState state = newComposeState(composeTable());
+    *composeTableMissing = !state;
     if (!state)
         return found;
     const std::vector<Stroke> followers =
@@ -206,9 +207,21 @@ std::array<KeySequence, 256> findSequences(const KeyboardLayout& layout, xkb_key
 KeySequence KeyboardLayout::keySequenceOfCharacter(char16_t c) const {
     if (c > 255 || !d->keymap)
         return {};
-    std::call_once(d->sequencesFound,
-                   [this] { d->sequences = findSequences(*this, d->keymap, d->group); });
+    findAllSequences();
     return d->sequences[c];
+}
+
+bool KeyboardLayout::composeTableMissing() const {
+    if (!d->keymap)
+        return false;
+    findAllSequences();
+    return d->composeTableMissing;
+}
+
+void KeyboardLayout::findAllSequences() const {
+    std::call_once(d->sequencesFound, [this] {
+        d->sequences = findSequences(*this, d->keymap, d->group, &d->composeTableMissing);
+    });
 }
 
 }  // namespace glifora

@@ -28,6 +28,8 @@ struct KeyboardLayout::Impl {
     // use (after the key table).
     mutable std::once_flag sequencesFound;
     mutable std::array<KeySequence, 256> sequences;
+    // Dead keys or a Compose key, and no compose table to read them with.
+    mutable bool composeTableMissing = false;
 
     // Language ids of the layout with and without its variant, found on
     // first use: the keyboard registry is slow to search.
