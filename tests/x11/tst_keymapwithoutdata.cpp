@@ -50,6 +50,8 @@ private:
 class TestKeymapWithoutData : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanupTestCase() { test::setLayout(QStringLiteral("us")); }
+
     void keyColumnAsWithTheData_data() {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("variant");
