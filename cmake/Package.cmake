@@ -1,5 +1,6 @@
 # Debian package by CPack: `cpack -G DEB` in a Release build directory
-# (scripts/package does everything). Dependencies come from dpkg-shlibdeps.
+# (scripts/package does everything, with dpkg-buildflags' hardening flags).
+# Dependencies come from dpkg-shlibdeps.
 set(GLIFORA_MAINTAINER "Glifora team <glifora@example.org>" CACHE STRING
   "Maintainer field of the Debian package and of its changelog")
 

@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "rules/ClipboardText.h"
 #include "rules/KeyTexts.h"
+#include "rules/MessageTexts.h"
 #include "widgets/Design.h"
 
 using namespace glifora;
@@ -141,6 +142,31 @@ private Q_SLOTS:
         ShownWindow win(QStringLiteral("es"));
         QVERIFY(win.action("deadKeySequences")->isChecked());
         QCOMPARE(win.grid()->Cells(2, kRowOfAacute), QStringLiteral("´, A"));
+    }
+
+    // A settings folder that cannot be written: the switch holds for this
+    // run, and the status bar says once that it will not outlive it.
+    void unwritableSettingsAreSaidOnce() {
+        const QString folder = QFileInfo(settingsFile()).path();
+        QVERIFY(QDir(folder).removeRecursively());
+        // A file where the folder should be: not even root can write there.
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto cleanup = qScopeGuard([&] { QFile::remove(folder); });
+
+        ShownWindow win(QStringLiteral("es"));
+        TStatusBar* status = win.w->controls().StatusBar1;
+        toggleFromMenu(win);
+        QVERIFY(!win.action("deadKeySequences")->isChecked());
+        QCOMPARE(win.grid()->Cells(2, kRowOfAacute), QString());
+        QCOMPARE(status->SimpleText(), MessageTexts::SettingsNotSaved.in(true));
+
+        status->setSimpleText(QStringLiteral("-"));
+        toggleFromMenu(win);
+        QVERIFY(win.action("deadKeySequences")->isChecked());
+        QCOMPARE(win.grid()->Cells(2, kRowOfAacute), QStringLiteral("´, A"));
+        QCOMPARE(status->SimpleText(), QStringLiteral("-"));
     }
 };
 

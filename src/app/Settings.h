@@ -3,20 +3,35 @@
 #include <QByteArray>
 #include <QString>
 
+class QWidget;
+
 namespace glifora {
 
 // The user's choices kept between runs, in the desktop's usual settings
-// place: Glifora/Glifora.conf in the user's configuration folder.
+// place: Glifora/Glifora.conf in the user's configuration folder. Every
+// setter tells whether the choice reached the file: false when the folder
+// cannot be written, and the choice then lasts only for this run.
 namespace Settings {
 
 // Whether the key column shows dead-key sequences; on until the user
 // turns it off.
 bool deadKeySequences();
-void setDeadKeySequences(bool shown);
+bool setDeadKeySequences(bool shown);
 
 // Whether the keyboard window is open; off until the user opens it.
 bool keyboardWindowShown();
-void setKeyboardWindowShown(bool shown);
+bool setKeyboardWindowShown(bool shown);
+
+// The size and place of a window, by its name ("KeyboardWindow",
+// "FindWindow"), as QWidget::saveGeometry gives them; empty until first
+// saved.
+QByteArray windowGeometry(const QString& window);
+bool setWindowGeometry(const QString& window, const QByteArray& geometry);
+
+// The same for a widget: restore gives it the saved size and place (false,
+// and nothing changes, when none was saved); save keeps its present ones.
+bool restoreWindowGeometry(QWidget* widget, const QString& window);
+bool saveWindowGeometry(const QWidget* widget, const QString& window);
 
 // The size and place a window was left with, as QWidget::saveGeometry gives
 // them; empty until it is first kept.

@@ -21,16 +21,25 @@
 #include "rules/FindTexts.h"
 #include "rules/InterfaceLanguage.h"
 #include "rules/MainTexts.h"
+#include "rules/MessageTexts.h"
 #include "rules/VirtualKeyNames.h"
 #include "table/CharacterTable.h"
 #include "widgets/Design.h"
 #include "widgets/Pictures.h"
+#include "widgets/RefusedStates.h"
 #include "widgets/TextRoom.h"
 #include "windows/HelpBalloons.h"
 #include "windows/UnidadAbout.h"
 #include "windows/UnidadLetra.h"
 
 namespace glifora {
+namespace {
+
+// The windows' names among the saved window places.
+const QString kKeyboardWindowName = QStringLiteral("KeyboardWindow");
+const QString kFindWindowName = QStringLiteral("FindWindow");
+
+}  // namespace
 
 TASCII::TASCII(Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -55,6 +64,14 @@ TASCII::TASCII(Platform& platform, QWidget* parent)
 }
 
 TASCII::~TASCII() = default;
+
+void TASCII::setFormLetra(TFormLetra* preview) {
+    FormLetra = preview;
+    // A dialog frame: closed, never minimised on its own, never enlarged.
+    if (preview)
+        new RefusedStates(preview, Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen,
+                          this);
+}
 
 // Creation of the window's contents. The order matters: the language comes
 // before every text that depends on it, and the fonts before the rows.
@@ -86,6 +103,11 @@ void TASCII::FormCreate() {
         table_->setGridFamily(QStringLiteral("Arial"));
     const bool sequences = Settings::deadKeySequences();
     deadKeySequences_->setChecked(sequences);
+    // Without a compose table there are no sequences to offer; the item
+    // says so by being greyed. Asked only when they are shown: the table is
+    // read for them anyway.
+    if (sequences)
+        deadKeySequences_->setEnabled(!layout_->composeTableMissing());
     table_->setSequencesShown(sequences);
     table_->writeRows(layout_);
     keyboard_->showKeyboardType(*layout_, EsEspanol);
@@ -95,6 +117,8 @@ void TASCII::FormCreate() {
 
 void TASCII::applyDesign() {
     setFixedSize(651, 430);
+    // A single fixed border: minimised and closed, never enlarged.
+    new RefusedStates(this, Qt::WindowMaximized | Qt::WindowFullScreen);
 
     StringGrid1->setFont(designFont(13));
     setPaletteColor(StringGrid1, QPalette::Text, clNavy);
@@ -213,6 +237,11 @@ bool TASCII::eventFilter(QObject* watched, QEvent* e) {
     }
     switch (e->type()) {
         case QEvent::ContextMenu:
+            // The Applications key is a key-down like any other: the
+            // inspector has named it and given the table the focus. Only a
+            // right-click asks a control for its balloon.
+            if (static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard)
+                return true;
             if (watched == ComboBox1 || watched == Label7)
                 ComboBox1ContextPopup();
             else if (watched == BitBtn2)
@@ -311,8 +340,7 @@ void TASCII::BitBtn1Click() {
 void TASCII::FormClose() {
     if (FormLetra)
         FormLetra->hide();
-    if (keyboardWindow_)
-        keyboardWindow_->hide();
+    hideKeyboardWindow();
     if (findWindow_)
         findWindow_->hide();
 }
@@ -366,7 +394,9 @@ void TASCII::Todas1Click() {
 
 void TASCII::deadKeySequencesToggled(bool shown) {
     table_->setSequencesShown(shown);
-    Settings::setDeadKeySequences(shown);
+    settingSaved(Settings::setDeadKeySequences(shown));
+    if (shown)
+        deadKeySequences_->setEnabled(!layout_->composeTableMissing());
     if (findWindow_)
         findWindow_->setSequencesShown(shown);
     showCurrentKeys();
@@ -378,16 +408,32 @@ void TASCII::currentCellChanged() {
 
 // Keyboard window.
 void TASCII::showKeyboardToggled(bool shown) {
-    Settings::setKeyboardWindowShown(shown);
+    settingSaved(Settings::setKeyboardWindowShown(shown));
     if (shown)
         openKeyboardWindow();
-    else if (keyboardWindow_)
-        keyboardWindow_->hide();
+    else
+        hideKeyboardWindow();
 }
 
 void TASCII::keyboardWindowClosed() {
     showKeyboard_->setChecked(false);
-    Settings::setKeyboardWindowShown(false);
+    settingSaved(Settings::setKeyboardWindowShown(false));
+    if (keyboardWindow_)
+        settingSaved(Settings::saveWindowGeometry(keyboardWindow_, kKeyboardWindowName));
+}
+
+void TASCII::hideKeyboardWindow() {
+    if (!keyboardWindow_ || !keyboardWindow_->isVisible())
+        return;
+    settingSaved(Settings::saveWindowGeometry(keyboardWindow_, kKeyboardWindowName));
+    keyboardWindow_->hide();
+}
+
+void TASCII::settingSaved(bool saved) {
+    if (saved || settingsLossSaid_)
+        return;
+    settingsLossSaid_ = true;
+    StatusBar1->setSimpleText(MessageTexts::SettingsNotSaved.in(EsEspanol));
 }
 
 void TASCII::openKeyboardWindow() {
@@ -402,7 +448,9 @@ void TASCII::openKeyboardWindow() {
                 &KeyboardWindow::keyReleased);
         connect(inspector_, &KeyInspector::keysReleased, keyboardWindow_,
                 &KeyboardWindow::keysReleased);
-        keyboardWindow_->placeUnder(this);
+        // Where the user left it last time, else under the main window.
+        if (!Settings::restoreWindowGeometry(keyboardWindow_, kKeyboardWindowName))
+            keyboardWindow_->placeUnder(this);
     }
     keyboardWindow_->showCharacter(StringGrid1->Row() - 1, table_->sequencesShown());
     keyboardWindow_->show();
@@ -419,7 +467,7 @@ void TASCII::openFindWindow() {
     if (!findWindow_) {
         findWindow_ =
             new FindWindow(platform_, layout_, EsEspanol, table_->sequencesShown(), family_, this);
-        if (!findWindow_->restoreGeometry(Settings::windowGeometry(QStringLiteral("FindWindow"))))
+        if (!Settings::restoreWindowGeometry(findWindow_, kFindWindowName))
             findWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
         connect(findWindow_, &FindWindow::currentCharacterChanged, this, &TASCII::foundCharacter);
         connect(findWindow_, &FindWindow::closed, this, &TASCII::findWindowClosed);
@@ -428,7 +476,7 @@ void TASCII::openFindWindow() {
 }
 
 void TASCII::findWindowClosed() {
-    Settings::setWindowGeometry(QStringLiteral("FindWindow"), findWindow_->saveGeometry());
+    settingSaved(Settings::saveWindowGeometry(findWindow_, kFindWindowName));
 }
 
 // A result of the table's range selects its row as a key press does; any

@@ -35,7 +35,7 @@ public:
     explicit TASCII(Platform& platform, QWidget* parent = nullptr);
     ~TASCII() override;
 
-    void setFormLetra(TFormLetra* preview) { FormLetra = preview; }
+    void setFormLetra(TFormLetra* preview);
     // The interface language chosen at creation.
     bool interfaceSpanish() const { return EsEspanol; }
 
@@ -69,6 +69,11 @@ private:
     void openKeyboardWindow();
     void showCurrentKeys();
     void openFindWindow();
+    // Hides the keyboard window, keeping its size and place for the next run.
+    void hideKeyboardWindow();
+    // A choice that did not reach the settings file is said once per run in
+    // the status bar; it still holds until the program ends.
+    void settingSaved(bool saved);
 
 private Q_SLOTS:
     void BitBtn1Click();
@@ -135,6 +140,7 @@ private:
     FindWindow* findWindow_ = nullptr;
     QString family_;  // the family chosen in the font list
     bool shownBefore_ = false;
+    bool settingsLossSaid_ = false;
 };
 
 }  // namespace glifora

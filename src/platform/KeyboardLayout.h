@@ -112,6 +112,9 @@ public:
     // Every code point that a single key or a sequence types, ascending;
     // builds the index above.
     std::vector<char32_t> typedCharacters() const;
+    // Whether the layout has dead keys or a Compose key but the user's
+    // compose table could not be read: no sequence is then offered.
+    bool composeTableMissing() const;
     // What the key with this X keycode shows in the active group: its level
     // 1, or its first level with a keysym when level 1 is empty.
     KeyCap keyCap(std::uint8_t key) const;

@@ -29,4 +29,9 @@ inline constexpr BilingualText FontRefused{
 inline constexpr BilingualText RepaintFailed{u"Algo salió mal, pruebe con otra fuente.",
                                              u"Something wrong, sorry."};
 
+// A switched setting could not be written to the settings folder.
+inline constexpr BilingualText SettingsNotSaved{
+    u"No se pudo guardar la configuración: el cambio vale hasta que cierre Glifora.",
+    u"Cannot save the settings: the change lasts until Glifora closes."};
+
 }  // namespace glifora::MessageTexts

@@ -8,6 +8,7 @@
 #include "rules/AboutTexts.h"
 #include "rules/InterfaceLanguage.h"
 #include "widgets/Design.h"
+#include "widgets/RefusedStates.h"
 
 namespace glifora {
 
@@ -33,6 +34,11 @@ TForm1::TForm1(Platform& platform, QWidget* owner)
       platform_(platform) {
     setupUi(this);
     setFixedSize(520, 331);
+    // A dialog frame: closed, never minimised, never enlarged. While it is
+    // open its owner takes no input, so it is not minimised either: the
+    // window manager minimises a dialog's owner with it, and brings both
+    // back when the dialog is.
+    new RefusedStates(this, Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     move(320, 216);
     setFont(aboutFont(11));
     setAutoFillBackground(true);

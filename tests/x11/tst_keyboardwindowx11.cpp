@@ -162,6 +162,30 @@ private Q_SLOTS:
         key(kLeftShift, false);
         QTRY_VERIFY(!isHeld(win.keyboard, QStringLiteral("LFSH")));
     }
+
+    // Left open, moved and resized, the keyboard window comes back in the
+    // next run where the user left it, with the same size.
+    void sizeAndPlaceSurviveARestart() {
+        QRect left;
+        {
+            Window win(*this);
+            const QSize smaller = win.keyboard->size() * 4 / 5;
+            win.keyboard->resize(smaller);
+            win.keyboard->move(150, 420);
+            QTRY_COMPARE(win.keyboard->size(), smaller);
+            QTRY_VERIFY(win.keyboard->pos() != QPoint());
+            QTest::qWait(200);  // the window manager's last word on the place
+            left = win.keyboard->geometry();
+            win.w.close();
+            QVERIFY(!win.keyboard->isVisible());
+        }
+        LinuxPlatform platform;
+        TASCII w{platform};
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.keyboardWindow() && w.keyboardWindow()->isVisible());
+        QTRY_COMPARE(w.keyboardWindow()->geometry(), left);
+    }
 };
 
 // The settings go to a folder of the test's own, never the user's: every

@@ -4,12 +4,14 @@
 #include <QSet>
 #include <QtTest>
 
+#include "ModalWindows.h"
 #include "XSession.h"
 #include "app/UnidadTabla.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "rules/VirtualKeyNames.h"
 #include "widgets/StatusBar.h"
+#include "windows/UnidadAyuda.h"
 
 // Last: Xlib's macros would clash with the names of the headers above.
 #include "XlibHeaders.h"
@@ -232,6 +234,27 @@ private Q_SLOTS:
         QTRY_VERIFY(win.w.popupMenu2()->isVisible());
         type(QStringLiteral("9"));  // Escape closes the menu
         QTRY_VERIFY(!win.w.popupMenu2()->isVisible());
+    }
+
+    // In the font list the Applications key is a key-down as any other there:
+    // named, the focus to the table, and no help balloon.
+    void applicationsKeyInTheFontList() {
+        QVERIFY(test::setLayout(QStringLiteral("us")));
+        Window win(*this);
+        win.w.controls().ComboBox1->setFocus();
+        QTRY_VERIFY(win.w.controls().ComboBox1->hasFocus());
+        bool balloon = false;
+        // A balloon is modal: close it at once so the test fails, not waits.
+        test::WhenModal<TForm2> closeBalloon([&balloon](TForm2* b) {
+            balloon = true;
+            b->close();
+        });
+        type(QStringLiteral("135"));
+        QTRY_COMPARE(status(win.w), kPrefix + QStringLiteral("5D\tApplications key (M$ keyboard)"));
+        QTRY_VERIFY(win.w.controls().StringGrid1->hasFocus());
+        QTest::qWait(200);
+        QVERIFY(!balloon);
+        QVERIFY(!closeBalloon.ran());
     }
 
     // Nothing swallows a key-down before the inspector sees it: every key of

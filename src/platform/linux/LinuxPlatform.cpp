@@ -20,6 +20,10 @@ LinuxPlatform::~LinuxPlatform() = default;
 std::shared_ptr<const KeyboardLayout> LinuxPlatform::activeLayout() {
     if (auto live = live_->layout())
         return live;
+    // With an X server the keymap is the server's or unknown, never the
+    // console's, which may be another layout altogether.
+    if (live_->serverAnswers())
+        return KeyboardLayout::none();
     if (!configured_)
         configured_ = KeyboardLayout::compile(systemKeyboardNames());
     if (!configured_)

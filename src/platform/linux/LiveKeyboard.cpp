@@ -129,7 +129,11 @@ struct LiveKeyboard::Impl {
 
     std::shared_ptr<const KeyboardLayout> read() {
         ++reads;
-        xkb_context* ctx = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+        // The server sends the whole keymap: no data file is read, so the
+        // context looks for none (without this flag xkbcommon refuses to
+        // make a context where the keyboard data folder cannot be read).
+        xkb_context* ctx = xkb_context_new(static_cast<xkb_context_flags>(
+            XKB_CONTEXT_NO_ENVIRONMENT_NAMES | XKB_CONTEXT_NO_DEFAULT_INCLUDES));
         if (!ctx)
             return nullptr;
         xkb_keymap* keymap =
@@ -171,6 +175,10 @@ std::shared_ptr<const KeyboardLayout> LiveKeyboard::layout() {
             KeyboardLayout::Impl::adopt(xkb_keymap_ref(keymap), d->current->names(), d->group);
     }
     return d->current;
+}
+
+bool LiveKeyboard::serverAnswers() {
+    return d->connect();
 }
 
 int LiveKeyboard::keymapReads() const {

@@ -19,8 +19,10 @@ public:
     LiveKeyboard(const LiveKeyboard&) = delete;
     LiveKeyboard& operator=(const LiveKeyboard&) = delete;
 
-    // Null when no X server with the XKB extension answers.
+    // Null when no X server with the XKB extension answers, or when it
+    // answers and its keymap could not be read (serverAnswers tells which).
     std::shared_ptr<const KeyboardLayout> layout();
+    bool serverAnswers();
     // How many times the keymap was read from the server; each read costs a
     // few round trips.
     int keymapReads() const;

@@ -13,7 +13,10 @@ std::mutex& tableLock() {
 }
 
 xkb_compose_table* loadTable(const QByteArray& locale) {
-    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    // Compose files live in the X locale folder, not among the keyboard
+    // data files: the context needs no include path, and so does not fail
+    // where the keyboard data folder cannot be read.
+    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_DEFAULT_INCLUDES);
     if (!context)
         return nullptr;
     // A locale without a compose file is expected; the fallback below

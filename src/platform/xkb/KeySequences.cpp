@@ -213,16 +213,19 @@ private:
 };
 
 // Dead-key pairs first; the codes they leave open by the Compose key, in
-// sequences of at most `longest` strokes.
+// sequences of at most `longest` strokes. `tableMissing`, when given, tells
+// whether the layout has such keys but no compose table could be read.
 std::map<char32_t, KeySequence> findSequences(xkb_keymap* keymap, int group,
                                               std::function<bool(char32_t)> wanted,
-                                              std::size_t longest) {
+                                              std::size_t longest, bool* tableMissing = nullptr) {
     const SequenceKeys keys = sequenceKeys(keymap, group);
     // With neither dead keys nor a Compose key nothing is composed: the
     // compose table, a megabyte and ten milliseconds, is not read.
     if (keys.deadKeys.empty() && keys.composeKeys.empty())
         return {};
     const ComposeState state = newComposeState(composeTable());
+    if (tableMissing)
+        *tableMissing = !state;
     if (!state)
         return {};
     const std::vector<Stroke> followers = takenBy(state.get(), keys.followers);
@@ -248,10 +251,12 @@ std::map<char32_t, KeySequence> findSequences(xkb_keymap* keymap, int group,
 }  // namespace
 
 std::array<KeySequence, 256> sequencesOfTableCodes(xkb_keymap* keymap, int group,
-                                                   const std::array<std::uint16_t, 256>& keys) {
+                                                   const std::array<std::uint16_t, 256>& keys,
+                                                   bool* tableMissing) {
     std::array<KeySequence, 256> table;
     const auto open = [&keys](char32_t code) { return code <= 255 && keys[code] == kNoKey; };
-    for (auto& [code, sequence] : findSequences(keymap, group, open, kTableSequenceLength))
+    for (auto& [code, sequence] :
+         findSequences(keymap, group, open, kTableSequenceLength, tableMissing))
         table[code] = std::move(sequence);
     return table;
 }
@@ -266,6 +271,13 @@ std::vector<std::pair<char32_t, KeySequence>> sequencesAboveTable(
     const std::map<char32_t, KeySequence> found =
         findSequences(keymap, group, open, kLongestSequence);
     return {found.begin(), found.end()};
+}
+
+bool KeyboardLayout::composeTableMissing() const {
+    if (!d->keymap)
+        return false;
+    d->tableSequences();
+    return d->composeTableMissing;
 }
 
 }  // namespace glifora

@@ -1,9 +1,11 @@
 #include "platform/KeyboardLayout.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include "platform/xkb/KeyboardLayoutImpl.h"
 #include "platform/xkb/LayoutLanguage.h"
+#include "platform/xkb/XkbDataRoot.h"
 
 namespace glifora {
 
@@ -17,12 +19,13 @@ KeyboardLayout::~KeyboardLayout() = default;
 
 std::shared_ptr<const KeyboardLayout> KeyboardLayout::compile(const Names& names, int group) {
     // No environment names and no user include paths: the same names give
-    // the same keymap on every machine with the same xkb-data.
+    // the same keymap on every machine with the same xkb-data (found as
+    // xkbcommon finds it, XKB_CONFIG_ROOT first).
     xkb_context* ctx = xkb_context_new(static_cast<xkb_context_flags>(
         XKB_CONTEXT_NO_ENVIRONMENT_NAMES | XKB_CONTEXT_NO_DEFAULT_INCLUDES));
     if (!ctx)
         return nullptr;
-    xkb_context_include_path_append(ctx, GLIFORA_XKB_ROOT);
+    xkb_context_include_path_append(ctx, QFile::encodeName(xkbDataRoot()).constData());
     const QByteArray rules = names.rules.toUtf8(), model = names.model.toUtf8(),
                      layout = names.layout.toUtf8(), variant = names.variant.toUtf8(),
                      options = names.options.toUtf8();

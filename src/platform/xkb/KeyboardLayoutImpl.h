@@ -44,6 +44,9 @@ struct KeyboardLayout::Impl {
     mutable Index index;
     const Index& indexAboveTable() const;
 
+    // Dead keys or a Compose key, and no compose table to read them with.
+    mutable bool composeTableMissing = false;
+
     // Language ids of the layout with and without its variant, found on
     // first use: the keyboard registry is slow to search.
     mutable std::once_flag languagesKnown;

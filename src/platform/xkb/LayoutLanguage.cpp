@@ -7,6 +7,7 @@
 #include "platform/xkb/CacheFile.h"
 #include "platform/xkb/IcuAnswers.h"
 #include "platform/xkb/LayoutRegistry.h"
+#include "platform/xkb/XkbDataRoot.h"
 
 namespace glifora {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // The registry's entries, read once per run, from the cache when it holds them.
 const std::vector<RegistryEntry>& registry() {
     static const std::vector<RegistryEntry> entries = [] {
-        return registryEntries(QStringLiteral(GLIFORA_XKB_ROOT), gliforaCacheDir());
+        return registryEntries(xkbDataRoot(), gliforaCacheDir());
     }();
     return entries;
 }

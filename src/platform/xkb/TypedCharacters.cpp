@@ -24,8 +24,9 @@ const std::array<std::uint16_t, 256>& KeyboardLayout::Impl::tableKeys() const {
 }
 
 const std::array<KeySequence, 256>& KeyboardLayout::Impl::tableSequences() const {
-    std::call_once(sequencesFound,
-                   [this] { sequences = sequencesOfTableCodes(keymap, group, tableKeys()); });
+    std::call_once(sequencesFound, [this] {
+        sequences = sequencesOfTableCodes(keymap, group, tableKeys(), &composeTableMissing);
+    });
     return sequences;
 }
 

@@ -25,8 +25,11 @@ std::vector<std::pair<char32_t, std::uint16_t>> keysAboveTable(xkb_keymap* keyma
 
 // The sequence of each code 0 to 255 that no single key types (`keys` as
 // keysOfTableCodes gives them); Compose sequences of at most three strokes.
+// `tableMissing` tells whether the layout has dead keys or a Compose key
+// but the compose table could not be read.
 std::array<KeySequence, 256> sequencesOfTableCodes(xkb_keymap* keymap, int group,
-                                                   const std::array<std::uint16_t, 256>& keys);
+                                                   const std::array<std::uint16_t, 256>& keys,
+                                                   bool* tableMissing);
 // The same search for every code above 255 without a key in `keys` (as
 // keysAboveTable gives them), with Compose sequences as long as the compose
 // table holds; ascending by code.
