@@ -15,7 +15,8 @@ using namespace glifora;
 namespace {
 
 std::size_t heapInUse() {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;  // small blocks and mapped large ones
 }
 
 // Ranks as a layout with dead keys and Compose gives them: a few hundred

@@ -67,6 +67,7 @@ private Q_SLOTS:
         row("a space is a character", " ", {0x20}, {}, true);
         row("words in any order, folded", "ACUTE  a", {}, {"acute", "a"});
         row("accents ignored", "Diéresis", {}, {"dieresis"});
+        row("a capital that folds only without its dot", "İstanbul", {}, {"istanbul"});
         row("hexadecimal letters alone are a word", "face", {}, {"face"});
         row("punctuation splits words", "hyphen-minus", {}, {"hyphen", "minus"});
         row("a surrogate is no character", "U+D800", {}, {});

@@ -57,13 +57,4 @@ bool saveWindowGeometry(const QWidget* widget, const QString& window) {
     return setWindowGeometry(window, widget->saveGeometry());
 }
 
-QByteArray windowGeometry(const QString& window) {
-    return QSettings().value(window + QStringLiteral("/Geometry")).toByteArray();
-}
-
-void setWindowGeometry(const QString& window, const QByteArray& geometry) {
-    QSettings settings;
-    settings.setValue(window + QStringLiteral("/Geometry"), geometry);
-}
-
 }  // namespace glifora::Settings

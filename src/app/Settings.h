@@ -33,11 +33,6 @@ bool setWindowGeometry(const QString& window, const QByteArray& geometry);
 bool restoreWindowGeometry(QWidget* widget, const QString& window);
 bool saveWindowGeometry(const QWidget* widget, const QString& window);
 
-// The size and place a window was left with, as QWidget::saveGeometry gives
-// them; empty until it is first kept.
-QByteArray windowGeometry(const QString& window);
-void setWindowGeometry(const QString& window, const QByteArray& geometry);
-
 }  // namespace Settings
 
 }  // namespace glifora

@@ -5,6 +5,8 @@
 namespace glifora {
 
 QStringList searchWords(const QString& text) {
+    // Folded before the decomposition and again after: "İ" has no simple
+    // folding and decomposes into "I" and a dot.
     const QString folded = text.toCaseFolded().normalized(QString::NormalizationForm_D);
     QStringList words;
     QString word;
@@ -22,14 +24,14 @@ QStringList searchWords(const QString& text) {
             if (pair)
                 word += folded.at(i + 1);
         } else if (!word.isEmpty()) {
-            words << word;
+            words << word.toCaseFolded();
             word.clear();
         }
         if (pair)
             ++i;
     }
     if (!word.isEmpty())
-        words << word;
+        words << word.toCaseFolded();
     return words;
 }
 

@@ -273,11 +273,4 @@ std::vector<std::pair<char32_t, KeySequence>> sequencesAboveTable(
     return {found.begin(), found.end()};
 }
 
-bool KeyboardLayout::composeTableMissing() const {
-    if (!d->keymap)
-        return false;
-    d->tableSequences();
-    return d->composeTableMissing;
-}
-
 }  // namespace glifora

@@ -74,4 +74,11 @@ std::vector<char32_t> KeyboardLayout::typedCharacters() const {
     return typed;
 }
 
+bool KeyboardLayout::composeTableMissing() const {
+    if (!d->keymap)
+        return false;
+    d->tableSequences();
+    return d->composeTableMissing;
+}
+
 }  // namespace glifora
