@@ -45,6 +45,9 @@ inline QSize labelNeeds(const QLabel* l, int width) {
         flags |= Qt::TextWordWrap;
     else
         width = 100000;
+    // A label with a buddy underlines its mnemonic and draws no '&'.
+    if (l->buddy())
+        flags |= Qt::TextShowMnemonic;
     return l->fontMetrics().boundingRect(QRect(0, 0, width, 100000), flags, l->text()).size();
 }
 

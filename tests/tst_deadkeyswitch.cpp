@@ -88,10 +88,11 @@ private Q_SLOTS:
         QAction* action = win.action("deadKeySequences");
         QVERIFY(action && action->isCheckable() && action->isChecked());
         QCOMPARE(action->text(), item);
-        // After the Select submenu; only the keyboard window's item follows it.
+        // After the Select submenu; only the keyboard window's and the Find
+        // window's items follow it.
         const QList<QAction*> items = win.w->popupMenu2()->actions();
-        QCOMPARE(items.at(items.size() - 2), action);
-        QCOMPARE(items.at(items.size() - 3)->menu()->objectName(),
+        QCOMPARE(items.at(items.size() - 3), action);
+        QCOMPARE(items.at(items.size() - 4)->menu()->objectName(),
                  QStringLiteral("Seleccionartodo1"));
         TStringGrid* grid = win.grid();
         QCOMPARE(grid->Cells(2, kRowOfAacute), text);

@@ -102,10 +102,11 @@ private Q_SLOTS:
         QAction* action = win.action("showKeyboard");
         QVERIFY(action && action->isCheckable() && !action->isChecked());
         QCOMPARE(action->text(), item);
-        // Right after the dead-key switch, at the end of the menu.
+        // Right after the dead-key switch, the Find window's item last.
         const QList<QAction*> items = win.w->popupMenu2()->actions();
-        QCOMPARE(items.last(), action);
-        QCOMPARE(items.at(items.size() - 2), win.action("deadKeySequences"));
+        QCOMPARE(items.at(items.size() - 2), action);
+        QCOMPARE(items.at(items.size() - 3), win.action("deadKeySequences"));
+        QCOMPARE(items.last(), win.action("findCharacter"));
         // Nothing of it exists before it is first opened.
         QTest::qWait(20);
         QVERIFY(!win.w->keyboardWindow());

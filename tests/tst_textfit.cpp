@@ -250,10 +250,13 @@ private Q_SLOTS:
         QVERIFY(find);
         QVERIFY(QTest::qWaitForWindowExposed(find));
         QStringList cut;
+        // Each time laid out as the screen shows it.
         find->searchLine()->setText(QStringLiteral("zzzz"));
+        QCoreApplication::processEvents();
         cut << test::cutTexts(find);
         find->searchLine()->setText(QStringLiteral("a acute"));
         QVERIFY(find->copyCurrent());
+        QCoreApplication::processEvents();
         cut << test::cutTexts(find);
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }

@@ -101,6 +101,8 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 0);
     split->setChildrenCollapsible(false);
+    // The details read whole beside the results: about 36 characters wide.
+    details_->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
     bottom->addWidget(copy_);
@@ -109,7 +111,7 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     box->addWidget(onlyTyped_);
     box->addWidget(split, 1);
     box->addLayout(bottom);
-    resize(760, 480);
+    resize(qMax(820, details_->minimumWidth() * 3), 520);
 
     connect(search_, &QLineEdit::textChanged, this, &FindWindow::runSearch);
     connect(search_, &QLineEdit::returnPressed, this, &FindWindow::copyCurrent);
