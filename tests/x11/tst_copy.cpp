@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "ClipboardReader.h"
 #include "ModalWindows.h"
 #include "XSession.h"
 #include "app/UnidadTabla.h"
@@ -18,8 +19,6 @@
 using namespace glifora;
 
 namespace {
-
-const char kPrintClipboard[] = "--print-clipboard";
 
 // Clicks an X pointer button at a point of a widget.
 bool xClick(QWidget* w, QPoint at, int button) {
@@ -45,17 +44,6 @@ QAction* actionNamed(QMenu* menu, const char* name) {
             (a->menu() && a->menu()->objectName() == QLatin1String(name)))
             return a;
     return nullptr;
-}
-
-// The clipboard as another program sees it: this test run again as a
-// separate X client. The event loop runs meanwhile, so this process can
-// answer the selection request as the clipboard's owner.
-QString clipboardOfAnotherClient() {
-    QProcess reader;
-    reader.start(QCoreApplication::applicationFilePath(), {QLatin1String(kPrintClipboard)});
-    if (!QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 20000))
-        return QStringLiteral("<reader did not finish>");
-    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 // The line of a row, every field followed by a tab, a second tab after a
@@ -126,7 +114,7 @@ private Q_SLOTS:
             QTRY_VERIFY(box.ran());
             QTRY_VERIFY(!QApplication::activeModalWidget());
             QCOMPARE(title, QStringLiteral("Araca..."));
-            const QString text = clipboardOfAnotherClient();
+            const QString text = test::clipboardOfAnotherClient();
             if (answer == QMessageBox::No) {
                 QCOMPARE(text, QStringLiteral("before"));
                 continue;
@@ -148,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(xClick(w_->controls().BitBtn2, w_->controls().BitBtn2->rect().center(), 1));
         QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral(" 0032")));
         QVERIFY(!never.ran());
-        const QStringList lines = clipboardOfAnotherClient().split(QStringLiteral("\r\n"));
+        const QStringList lines = test::clipboardOfAnotherClient().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 224 + 1);
         for (int code = 32; code <= 255; ++code)
             QCOMPARE(lines[code - 32], expectedLine(grid(), code));
@@ -158,12 +146,8 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
-    if (argc > 1 && qstrcmp(argv[1], kPrintClipboard) == 0) {
-        QGuiApplication app(argc, argv);
-        const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+    if (test::printClipboardIfAsked(argc, argv))
         return 0;
-    }
     QApplication app(argc, argv);
     TestCopy test;
     QTEST_SET_MAIN_SOURCE_PATH

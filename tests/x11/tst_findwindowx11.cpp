@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "ClipboardReader.h"
 #include "XSession.h"
 #include "app/Application.h"
 #include "app/UnidadTabla.h"
@@ -23,13 +24,11 @@
 #include "platform/linux/LinuxPlatform.h"
 
 // Last: Xlib's macros would clash with the names of the headers above.
-#include "XlibHeaders.h"
+#include "WindowManager.h"
 
 using namespace glifora;
 
 namespace {
-
-const char kPrintClipboard[] = "--print-clipboard";
 
 // Evdev keycodes of the keys typed, the same places on es as on us.
 constexpr unsigned kE = 26, kU = 30, kR = 27, kO = 32, kB = 56;
@@ -43,35 +42,13 @@ bool isLit(const KeyboardWindow* keyboard, const QString& name) {
     return false;
 }
 
-// The clipboard as another program sees it: this test run again as a
-// separate X client, while this one answers as the clipboard's owner.
-QString clipboardOfAnotherClient() {
-    QProcess reader;
-    reader.start(QCoreApplication::applicationFilePath(), {QLatin1String(kPrintClipboard)});
-    if (!QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 20000))
-        return QStringLiteral("<reader did not finish>");
-    return QString::fromUtf8(reader.readAllStandardOutput());
-}
-
 }  // namespace
 
 class TestFindWindowX11 : public QObject {
     Q_OBJECT
     Display* display_ = nullptr;
-    QProcess windowManager_;
+    test::TestWindowManager windowManager_;
 
-    bool windowManagerRunning() {
-        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int rc = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
-                                          XA_WINDOW, &type, &format, &items, &after, &data);
-        if (data)
-            XFree(data);
-        return rc == Success && items == 1;
-    }
     void type(unsigned keycode) {
         XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
         XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
@@ -91,18 +68,10 @@ private Q_SLOTS:
         display_ = test::openXTestDisplay();
         QVERIFY(display_);
         QVERIFY(test::setLayout(QStringLiteral("es")));
-        if (!windowManagerRunning()) {
-            windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-            QVERIFY(windowManager_.waitForStarted(5000));
-            QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 5000);
-        }
+        QVERIFY(windowManager_.ensure(display_));
     }
     void cleanupTestCase() {
-        if (windowManager_.state() != QProcess::NotRunning) {
-            windowManager_.terminate();
-            if (!windowManager_.waitForFinished(3000))
-                windowManager_.kill();
-        }
+        windowManager_.stop();
         if (display_)
             XCloseDisplay(display_);
         test::setLayout(QStringLiteral("us"));
@@ -153,7 +122,7 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         type(kReturn);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("€"));
-        QCOMPARE(clipboardOfAnotherClient(), QStringLiteral("€"));
+        QCOMPARE(test::clipboardOfAnotherClient(), QStringLiteral("€"));
         QVERIFY(find->statusLine().contains(QStringLiteral("€")));
 
         // ñ typed in the search line: the first result, and row 242 of the table.
@@ -199,12 +168,8 @@ private Q_SLOTS:
 
 // The settings go to a folder of the test's own, never the user's.
 int main(int argc, char** argv) {
-    if (argc > 1 && qstrcmp(argv[1], kPrintClipboard) == 0) {
-        QGuiApplication app(argc, argv);
-        const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+    if (test::printClipboardIfAsked(argc, argv))
         return 0;
-    }
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     Application app(argc, argv);

@@ -16,7 +16,7 @@
 #include "platform/linux/LinuxPlatform.h"
 
 // Last: Xlib's macros would clash with the names of the headers above.
-#include "XlibHeaders.h"
+#include "WindowManager.h"
 
 using namespace glifora;
 
@@ -46,21 +46,7 @@ bool isLit(const KeyboardWindow* keyboard, const QString& name) {
 class TestKeyboardWindowX11 : public QObject {
     Q_OBJECT
     Display* display_ = nullptr;
-    QProcess windowManager_;
-
-    // Whether a window manager says it manages the screen.
-    bool windowManagerRunning() {
-        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        const int rc = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
-                                          XA_WINDOW, &type, &format, &items, &after, &data);
-        if (data)
-            XFree(data);
-        return rc == Success && items == 1;
-    }
+    test::TestWindowManager windowManager_;
 
     void key(unsigned keycode, bool down) {
         XTestFakeKeyEvent(display_, keycode, down, CurrentTime);
@@ -108,18 +94,10 @@ private Q_SLOTS:
         QVERIFY(display_);
         QVERIFY(test::setLayout(QStringLiteral("es")));
         // Focus is the window manager's to give: run one when none does.
-        if (!windowManagerRunning()) {
-            windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-            QVERIFY(windowManager_.waitForStarted(5000));
-            QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 5000);
-        }
+        QVERIFY(windowManager_.ensure(display_));
     }
     void cleanupTestCase() {
-        if (windowManager_.state() != QProcess::NotRunning) {
-            windowManager_.terminate();
-            if (!windowManager_.waitForFinished(3000))
-                windowManager_.kill();
-        }
+        windowManager_.stop();
         if (display_)
             XCloseDisplay(display_);
         test::setLayout(QStringLiteral("us"));

@@ -22,7 +22,7 @@
 #include "windows/UnidadLetra.h"
 
 // Last: Xlib's macros would clash with the names of the headers above.
-#include "XlibHeaders.h"
+#include "WindowManager.h"
 
 using namespace glifora;
 
@@ -57,7 +57,7 @@ Q_DECLARE_METATYPE(Shown)
 class TestWindowFrames : public QObject {
     Q_OBJECT
     Display* display_ = nullptr;
-    QProcess windowManager_;
+    test::TestWindowManager windowManager_;
 
     QString atomName(Atom atom) {
         char* name = XGetAtomName(display_, atom);
@@ -205,21 +205,13 @@ private Q_SLOTS:
     void initTestCase() {
         display_ = test::openXTestDisplay();
         QVERIFY(display_);
-        if (windowManager().isEmpty()) {
-            windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-            QVERIFY(windowManager_.waitForStarted(5000));
-            QTRY_VERIFY_WITH_TIMEOUT(!windowManager().isEmpty(), 5000);
-        }
+        QVERIFY(windowManager_.ensure(display_));
         // Other window managers grant other actions: the table is openbox's.
         if (windowManager() != QLatin1String("Openbox"))
             QSKIP("the frames are read under openbox");
     }
     void cleanupTestCase() {
-        if (windowManager_.state() != QProcess::NotRunning) {
-            windowManager_.terminate();
-            if (!windowManager_.waitForFinished(3000))
-                windowManager_.kill();
-        }
+        windowManager_.stop();
         if (display_)
             XCloseDisplay(display_);
     }
