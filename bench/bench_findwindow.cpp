@@ -71,14 +71,16 @@ void BM_KeystrokeToResultsPainted(benchmark::State& state) {
     LinuxPlatform platform;
     std::unique_ptr<FindWindow> window = openWindow(platform);
     QWidget* viewport = window->resultsView()->viewport();
+    int results = 0;
     for (auto _ : state) {
         window->searchLine()->setText(QStringLiteral("a"));
         viewport->repaint();
         state.PauseTiming();
+        results = window->resultsView()->model()->rowCount();
         window->searchLine()->clear();
         state.ResumeTiming();
     }
-    state.counters["results"] = window->resultsView()->model()->rowCount();
+    state.counters["results"] = results;
 }
 BENCHMARK(BM_KeystrokeToResultsPainted)->Unit(benchmark::kMillisecond);
 
