@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
+#include <QWindow>
 #include <cstdio>
 #include <memory>
 
+#include "app/UnidadTabla.h"
 #include "find/FindWindow.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -65,7 +67,8 @@ void BM_OpenFindWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFindWindow)->Unit(benchmark::kMillisecond);
 
-// One letter typed (then taken away again, untimed): the search over every
+// One letter typed (then taken away again, untimed), "c", which starts the
+// name of every CJK ideograph: the widest query. The search over every
 // assigned code point, the model reset and the results' repaint.
 void BM_KeystrokeToResultsPainted(benchmark::State& state) {
     LinuxPlatform platform;
@@ -73,7 +76,7 @@ void BM_KeystrokeToResultsPainted(benchmark::State& state) {
     QWidget* viewport = window->resultsView()->viewport();
     int results = 0;
     for (auto _ : state) {
-        window->searchLine()->setText(QStringLiteral("a"));
+        window->searchLine()->setText(QStringLiteral("c"));
         viewport->repaint();
         state.PauseTiming();
         results = window->resultsView()->model()->rowCount();
@@ -99,15 +102,23 @@ long residentKiB() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     {
-        // The first opening in a process, with ICU's name data not yet read,
-        // and what the open window adds to the process's memory.
+        // The first opening in a program whose main window is on the screen,
+        // with ICU's name data not yet read, and what the open window adds
+        // to the program's memory.
         LinuxPlatform platform;
+        TASCII main(platform);
+        main.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!main.windowHandle()->isExposed() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents();
         const long before = residentKiB();
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<FindWindow> window = openWindow(platform);
         const qint64 cold = timer.elapsed();
-        std::printf("first opening in the process: %lld ms; resident memory %+.1f MB\n",
+        std::printf("first opening beside the main window: %lld ms; resident memory %+.1f MB\n",
                     static_cast<long long>(cold), (residentKiB() - before) / 1024.0);
     }
     benchmark::Initialize(&argc, argv);
