@@ -63,7 +63,19 @@ class TestFindWindowX11 : public QObject {
         QTest::qWait(50);
     }
 
+    // The main window shown and active, past the table's one-time prompt.
+    void showActive(TASCII& w) {
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        type(kB);
+        QTRY_COMPARE(w.controls().StringGrid1->Row(), 'b' + 1);
+    }
+
 private Q_SLOTS:
+    // Every test starts as a first run.
+    void init() { QSettings().clear(); }
+
     void initTestCase() {
         display_ = test::openXTestDisplay();
         QVERIFY(display_);
@@ -78,15 +90,12 @@ private Q_SLOTS:
     }
 
     void findTypeCopyAndChoose() {
-        QSettings().clear();
         LinuxPlatform platform;
         TASCII w(platform);
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        // Past the table's one-time prompt, with the keyboard window open.
-        type(kB);
-        QTRY_COMPARE(w.controls().StringGrid1->Row(), 'b' + 1);
+        showActive(w);
+        if (QTest::currentTestFailed())
+            return;
+        // The keyboard window open.
         w.popupMenu2()->findChild<QAction*>(QStringLiteral("showKeyboard"))->trigger();
         QVERIFY(w.keyboardWindow());
         QVERIFY(QTest::qWaitForWindowExposed(w.keyboardWindow()));
@@ -142,14 +151,11 @@ private Q_SLOTS:
 
     // With the window open, AltGr+E typed in the main window looks € up there.
     void typedBeyondTheTable() {
-        QSettings().clear();
         LinuxPlatform platform;
         TASCII w(platform);
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        type(kB);
-        QTRY_COMPARE(w.controls().StringGrid1->Row(), 'b' + 1);
+        showActive(w);
+        if (QTest::currentTestFailed())
+            return;
         w.popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
         QTRY_VERIFY(w.findWindow() && w.findWindow()->isVisible());
         w.activateWindow();
