@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "rules/BilingualText.h"
@@ -10,15 +11,14 @@
 namespace glifora {
 namespace {
 
-struct HtmlName {
+// A code point and where its entity's name starts in HtmlText.
+struct HtmlRow {
     char32_t code;
-    const char* name;
+    std::uint32_t nameAt;
 };
 
-// Ascending by code point; made by scripts/html-entities.
-constexpr HtmlName HtmlNames[] = {
+// HtmlText and HtmlRows, made by scripts/html-entities.
 #include "rules/data/HtmlEntities.inc"
-};
 
 // In the order of CharacterCategory.
 constexpr BilingualText CategoryNames[] = {
@@ -81,10 +81,10 @@ QString utf16Hex(char32_t c) {
 }
 
 QString htmlEntity(char32_t c) {
-    const auto* found = std::lower_bound(std::begin(HtmlNames), std::end(HtmlNames), c,
-                                         [](const HtmlName& e, char32_t v) { return e.code < v; });
-    if (found != std::end(HtmlNames) && found->code == c)
-        return u'&' + QString::fromLatin1(found->name) + u';';
+    const auto* found = std::lower_bound(std::begin(HtmlRows), std::end(HtmlRows), c,
+                                         [](const HtmlRow& e, char32_t v) { return e.code < v; });
+    if (found != std::end(HtmlRows) && found->code == c)
+        return u'&' + QString::fromLatin1(HtmlText + found->nameAt) + u';';
     return QStringLiteral("&#") + QString::number(static_cast<uint>(c)) + u';';
 }
 

@@ -23,8 +23,8 @@ std::uint8_t saturatedLength(qsizetype length) {
 }
 
 QString spanishNameOf(const CharacterData& data, char32_t c) {
-    if (const CldrWords* cldr = cldrWords(c); cldr && *cldr->spanishName)
-        return QString::fromUtf8(cldr->spanishName);
+    if (const CldrWords* cldr = cldrWords(c); cldr && *cldr->spanishName())
+        return QString::fromUtf8(cldr->spanishName());
     return spanishLetterName(data.category(c), data.decomposition(c));
 }
 
@@ -141,9 +141,9 @@ CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(
         const CldrWords* cldr =
             nextCldr != cldrTable.end() && nextCldr->code == c ? &*nextCldr : nullptr;
         QString spanish;
-        if (cldr && *cldr->spanishName) {
-            spanish = QString::fromUtf8(cldr->spanishName);
-            addWords(cldr->spanishName, id, false);
+        if (cldr && *cldr->spanishName()) {
+            spanish = QString::fromUtf8(cldr->spanishName());
+            addWords(cldr->spanishName(), id, false);
         } else {
             const CharacterCategory category = data.category(c);
             if (category == CharacterCategory::UppercaseLetter ||
@@ -155,8 +155,8 @@ CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(
             }
         }
         if (cldr) {
-            addWords(cldr->spanishWords, id, true);
-            addWords(cldr->englishWords, id, true);
+            addWords(cldr->spanishWords(), id, true);
+            addWords(cldr->englishWords(), id, true);
         }
         nameLength_[1][id] =
             spanish.isEmpty() ? nameLength_[0][id] : saturatedLength(spanish.size());
@@ -231,7 +231,7 @@ QStringList CharacterIndex::keywords(char32_t c, bool spanish) const {
     const CldrWords* cldr = cldrWords(c);
     if (!cldr)
         return {};
-    return cldrList(spanish ? cldr->spanishWords : cldr->englishWords);
+    return cldrList(spanish ? cldr->spanishWords() : cldr->englishWords());
 }
 
 void CharacterIndex::matchWord(const std::string& q, std::uint8_t index,

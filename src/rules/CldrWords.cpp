@@ -6,21 +6,31 @@
 namespace glifora {
 namespace {
 
-// Ascending by code point; made by scripts/cldr-names.
-constexpr CldrWords Table[] = {
+using CldrRow = CldrWords;
+
+// CldrText and CldrRows, made by scripts/cldr-names.
 #include "rules/data/CldrNames.inc"
-};
 
 }  // namespace
 
+const char* CldrWords::spanishName() const {
+    return CldrText + spanishNameAt;
+}
+const char* CldrWords::spanishWords() const {
+    return CldrText + spanishWordsAt;
+}
+const char* CldrWords::englishWords() const {
+    return CldrText + englishWordsAt;
+}
+
 std::span<const CldrWords> allCldrWords() {
-    return Table;
+    return CldrRows;
 }
 
 const CldrWords* cldrWords(char32_t c) {
-    const auto* found = std::lower_bound(std::begin(Table), std::end(Table), c,
+    const auto* found = std::lower_bound(std::begin(CldrRows), std::end(CldrRows), c,
                                          [](const CldrWords& e, char32_t v) { return e.code < v; });
-    return found != std::end(Table) && found->code == c ? found : nullptr;
+    return found != std::end(CldrRows) && found->code == c ? found : nullptr;
 }
 
 }  // namespace glifora
