@@ -1,17 +1,12 @@
 #include "widgets/Pictures.h"
 
-#include <QImageReader>
-#include <QPainter>
-#include <QPainterPath>
+#include <QImage>
+#include <QResource>
+#include <cstdint>
+#include <cstring>
 
 namespace glifora {
 namespace {
-
-QPixmap blank(int size) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    return pm;
-}
 
 // The disabled form of a glyph: its outline in grey.
 QPixmap greyed(const QPixmap& pm) {
@@ -23,59 +18,53 @@ QPixmap greyed(const QPixmap& pm) {
     return QPixmap::fromImage(img);
 }
 
+// A picture built into the program as raw pixels (BuiltInPictures.cmake):
+// its width and height, then its rows. Null when the resource is not whole.
+QImage builtInPixels(const QString& path) {
+    const QByteArray data = QResource(path).uncompressedData();
+    std::uint32_t extent[2] = {};
+    if (data.size() < qsizetype(sizeof extent))
+        return {};
+    std::memcpy(extent, data.constData(), sizeof extent);
+    if (extent[0] == 0 || extent[0] > 1024 || extent[1] == 0 || extent[1] > 1024)
+        return {};
+    const qsizetype row = qsizetype(extent[0]) * 4;
+    if (data.size() != qsizetype(sizeof extent) + row * extent[1])
+        return {};
+    const QImage pixels(reinterpret_cast<const uchar*>(data.constData()) + sizeof extent,
+                        int(extent[0]), int(extent[1]), row, QImage::Format_ARGB32_Premultiplied);
+    return pixels.copy();  // the data goes with this function
+}
+
+QIcon glyph(const QString& path) {
+    const QPixmap pm = QPixmap::fromImage(builtInPixels(path));
+    QIcon icon(pm);
+    icon.addPixmap(greyed(pm), QIcon::Disabled);
+    return icon;
+}
+
 }  // namespace
 
 QIcon programIcon() {
-    // Pictures made from the program's artwork at build time (ProgramIcon.cmake):
-    // nothing is drawn, no font is loaded and no icon theme is read. Installed
-    // or not, the window shows the same artwork; the desktop's launcher and
-    // task bar take the theme's icon through the desktop entry's name.
+    // Nothing is drawn or decoded, no font is loaded and no icon theme is
+    // read. Installed or not, the window shows the same artwork; the
+    // desktop's launcher and task bar take the theme's icon through the
+    // desktop entry's name.
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64}) {
-        // Read as PNG, which Qt reads itself: guessing the format would load
-        // every image format plugin first.
-        QImageReader reader(QStringLiteral(":/glifora/icons/%1x%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        const QImage image = builtInPixels(QStringLiteral(":/glifora/icons/%1x%1.argb").arg(size));
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
 
 QIcon copyGlyph() {
-    QPixmap pm = blank(16);
-    {
-        QPainter p(&pm);
-        p.setPen(QColor(0, 0, 0));
-        p.setBrush(Qt::white);
-        p.drawRect(1, 0, 10, 14);  // the page
-        p.setPen(QColor(0, 0, 128));
-        for (int y = 3; y < 12; y += 2) p.drawLine(3, y, 9, y);  // its lines
-        p.setPen(QPen(QColor(192, 128, 0), 2));
-        p.drawLine(14, 4, 8, 12);  // the pencil
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(240, 190, 150));
-        p.drawEllipse(QPoint(10, 13), 3, 2);  // the hand holding it
-    }
-    QIcon icon(pm);
-    icon.addPixmap(greyed(pm), QIcon::Disabled);
-    return icon;
+    return glyph(QStringLiteral(":/glifora/glyphs/copy.argb"));
 }
 
 QIcon exitGlyph() {
-    QPixmap pm = blank(18);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath check;
-        check.moveTo(2, 10);
-        check.lineTo(7, 15);
-        check.lineTo(16, 3);
-        p.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(check);
-    }
-    QIcon icon(pm);
-    icon.addPixmap(greyed(pm), QIcon::Disabled);
-    return icon;
+    return glyph(QStringLiteral(":/glifora/glyphs/exit.argb"));
 }
 
 }  // namespace glifora
