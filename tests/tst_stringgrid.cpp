@@ -167,6 +167,35 @@ private Q_SLOTS:
                  QStringLiteral("A"));
         QCOMPARE(grid.model()->index(65, 1).data(Qt::DisplayRole).toString(), QString());
     }
+
+    // The key column widens to its widest text, measured as it is drawn,
+    // whichever text that is: not always the one with the most characters.
+    void columnFitsItsWidestText_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addRow("all fit the design") << QStringList{QStringLiteral("Mayús+ A")};
+        QTest::addRow("one long among short ones")
+            << QStringList{QStringLiteral("A"), QStringLiteral("Mayús+ AltGr+ `, Mayús+ A"),
+                           QStringLiteral("AltGr+ 2")};
+        QTest::addRow("wide letters beat many narrow ones")
+            << QStringList{QString(40, u'i'), QString(24, u'W'), QString(30, u'l')};
+        QTest::addRow("beyond the first plane")
+            << QStringList{QString(20, u'x'), QString::fromUtf8("\U0001D416").repeated(14)};
+        QTest::addRow("combining marks") << QStringList{
+            QString::fromUtf8("a\u0301\u0302\u0303").repeated(12), QString(14, u'o')};
+    }
+    void columnFitsItsWidestText() {
+        QFETCH(QStringList, texts);
+        TStringGrid grid;
+        for (int row = 1; row <= 256; ++row) grid.setCells(2, row, texts[row % texts.size()]);
+        grid.fitColumnToTexts(2);
+        const QFontMetrics fm(grid.font());
+        int widest = 0;
+        for (const QString& text : texts)
+            widest = std::max(widest, fm.size(Qt::TextSingleLine, text).width());
+        // The design's 109 pixels hold a text as wide as their room.
+        const int room = TStringGrid::textRoom(QRect(0, 0, 109 - 1, 1)).width();
+        QCOMPARE(grid.columnWidth(2), std::max(109, 109 + widest - room));
+    }
 };
 
 QTEST_MAIN(TestStringGrid)

@@ -27,6 +27,7 @@ void CharacterTable::writeHeader() {
 
 void CharacterTable::writeRows(std::shared_ptr<const KeyboardLayout> layout) {
     layout_ = std::move(layout);
+    const TStringGrid::ChangeBatch batch(*grid_);
     for (int code = 0; code <= 255; ++code) {
         const int row = code + 1;
         grid_->setCells(0, row, altText(code));
@@ -46,6 +47,7 @@ void CharacterTable::setSequencesShown(bool shown) {
 }
 
 void CharacterTable::writeKeyColumn() {
+    const TStringGrid::ChangeBatch batch(*grid_);
     for (int code = 0; code <= 255; ++code) {
         const int row = code + 1;
         const KeyCell cell = keyCell(*layout_, code, spanish_, sequencesShown_);

@@ -3,17 +3,64 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace glifora {
 namespace {
 
 constexpr int kDesignWidths[TStringGrid::ColCount] = {57, 62, 109, 60, 85, 52};
+
+// The width of a column's widest text. Shaping all 256 texts costs more than
+// the rest of the table's start, so each is first estimated from its
+// characters' advances, which kerning, marks and fallback glyphs change only
+// a little, and only the texts that could be the widest are shaped.
+template <typename Cells>
+int widestText(const Cells& cells, int col, const QFontMetrics& fm) {
+    const auto shapedWidth = [&fm](const QString& text) {
+        return fm.size(Qt::TextSingleLine, text).width();
+    };
+    QHash<char16_t, int> advances;
+    std::vector<std::pair<int, const QString*>> estimates;
+    int widestEstimate = 0;
+    int widest = 0;
+    for (std::size_t row = 1; row < cells.size(); ++row) {
+        const QString& text = cells[row][col];
+        if (text.isEmpty())
+            continue;
+        // Characters beyond the first plane have no advance of their own
+        // here: such a text is always shaped.
+        if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); })) {
+            widest = std::max(widest, shapedWidth(text));
+            continue;
+        }
+        int estimate = 0;
+        for (const QChar c : text) {
+            auto it = advances.constFind(c.unicode());
+            if (it == advances.cend())
+                it = advances.insert(c.unicode(), fm.horizontalAdvance(c));
+            estimate += std::max(*it, 0);
+        }
+        estimates.emplace_back(estimate, &text);
+        widestEstimate = std::max(widestEstimate, estimate);
+    }
+    // A generous margin: whatever a text's shaping takes back or adds, one
+    // far below the widest estimate is never the widest.
+    const int threshold = widestEstimate - widestEstimate / 5 - fm.averageCharWidth();
+    for (const auto& [estimate, text] : estimates) {
+        if (estimate >= threshold)
+            widest = std::max(widest, shapedWidth(*text));
+    }
+    return widest;
+}
 
 }  // namespace
 
@@ -63,13 +110,27 @@ public:
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
     void changed(int col, int row) {
-        if (row == 0)
+        if (row == 0) {
             Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
-        else
+        } else if (batches_ > 0) {
+            pending_ = pending_.united(QRect(col, row - 1, 1, 1));
+        } else {
             Q_EMIT dataChanged(index(row - 1, col), index(row - 1, col));
+        }
+    }
+    void beginBatch() { ++batches_; }
+    void endBatch() {
+        if (--batches_ > 0 || pending_.isNull())
+            return;
+        const QRect changed = std::exchange(pending_, QRect());
+        Q_EMIT dataChanged(index(changed.top(), changed.left()),
+                           index(changed.bottom(), changed.right()));
     }
 
 private:
+    int batches_ = 0;
+    QRect pending_;  // model cells changed in the open batch
+
     static QString spokenCharacter(int code) {
         const QChar c(static_cast<char16_t>(code));
         if (c.isPrint() && !c.isSpace())
@@ -151,6 +212,14 @@ QString TStringGrid::Cells(int col, int row) const {
     return model_->cells[row][col];
 }
 
+TStringGrid::ChangeBatch::ChangeBatch(TStringGrid& grid) : grid_(grid) {
+    grid_.model_->beginBatch();
+}
+
+TStringGrid::ChangeBatch::~ChangeBatch() {
+    grid_.model_->endBatch();
+}
+
 void TStringGrid::setCells(int col, int row, const QString& text) {
     if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
         throw std::out_of_range("Grid index out of range");
@@ -220,10 +289,7 @@ QRect TStringGrid::CellRect(int col, int row) const {
 void TStringGrid::fitColumnToTexts(int col) {
     if (col < 0 || col >= ColCount)
         throw std::out_of_range("Grid index out of range");
-    const QFontMetrics fm(font());
-    int widest = 0;
-    for (int row = 1; row < RowCount; ++row)
-        widest = std::max(widest, fm.size(Qt::TextSingleLine, model_->cells[row][col]).width());
+    const int widest = widestText(model_->cells, col, QFontMetrics(font()));
     // The cell's rectangle leaves out the grid line at its right.
     const int lineWidth = showGrid() ? 1 : 0;
     const int room = textRoom(QRect(0, 0, kDesignWidths[col] - lineWidth, 1)).width();

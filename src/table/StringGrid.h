@@ -41,6 +41,18 @@ public:
     // gives the grid's own. Selected cells keep the highlight's text colour.
     QColor cellColor(int col, int row) const;
     void setCellColor(int col, int row, const QColor& color);
+    // While one lives, the cells' changes are told to the view once, as one
+    // range, when it goes: a column of 256 texts is one change, not 256.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(TStringGrid& grid);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        TStringGrid& grid_;
+    };
 
     int Col() const { return current_.x(); }
     int Row() const { return current_.y(); }

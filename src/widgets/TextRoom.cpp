@@ -1,7 +1,9 @@
 #include "widgets/TextRoom.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace glifora {
@@ -10,7 +12,34 @@ int textHeight(const QLabel* label) {
     return label->heightForWidth(label->width());
 }
 
+namespace {
+
+// Whether a label's plain text stands on one line inside its room. Laying a
+// word-wrapped text out costs far more than measuring one line, and a label
+// whose text fits that way has nothing to grow.
+bool fitsOnOneLine(const QLabel* label) {
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich || text.contains(QLatin1Char('\n')))
+        return false;
+    const QFontMetrics fm(label->font());
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    // The indent a framed label takes when none is set.
+    const int indent = label->indent() >= 0      ? label->indent()
+                       : label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2
+                                                 : 0;
+    // One pixel to spare each way for rounding.
+    return fm.height() + 1 <= room.height() &&
+           fm.horizontalAdvance(text) + indent + 1 <= room.width();
+}
+
+}  // namespace
+
 void growToText(QLabel* label) {
+    if (fitsOnOneLine(label))
+        return;
     const int needed = textHeight(label);
     if (needed > label->height())
         label->resize(label->width(), needed);
