@@ -47,6 +47,8 @@ TASCII::TASCII(Platform& platform, QWidget* parent)
                               Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       platform_(platform) {
     useInstalledFamilies(platform_);
+    // The layout and the font list are read while the widgets are made.
+    platform_.readAhead();
     // The window's font before its controls, which take it as they are made.
     setFont(designFont(11));
     setupUi(this);

@@ -5,16 +5,20 @@
 #include "app/Application.h"
 #include "app/Startup.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "widgets/Design.h"
 
 using namespace glifora;
 
 int main(int argc, char** argv) {
     preferX11Platform();
+    // fontconfig starts, and finds the families drawn for the designs' names
+    // and for Qt's default one, while Qt starts.
+    auto familiesAhead = matchFamiliesAhead(designFamilyNames() << QStringLiteral("Sans Serif"));
     QString why;
     if (!displayAvailable(&why)) {
         std::fprintf(stderr, "glifora: %s\n", qPrintable(why));
         return 1;
     }
     Application app(argc, argv);
-    return runGlifora([] { return std::make_unique<LinuxPlatform>(); });
+    return runGlifora([&] { return std::make_unique<LinuxPlatform>(std::move(familiesAhead)); });
 }

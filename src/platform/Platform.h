@@ -31,6 +31,13 @@ public:
     // which the program shows as an unknown layout.
     virtual std::shared_ptr<const KeyboardLayout> activeLayout() = 0;
 
+    // Starts reading, on a thread of its own, what the main window asks
+    // first (the active layout with its languages, the font families) while
+    // the window is being made; activeLayout() and fontFamilies() then wait
+    // for it. Call it once the toolkit's fonts are ready. Optional: without
+    // it each answer is read when asked.
+    virtual void readAhead() {}
+
     // The system's default language as a 16-bit language id (0x0409 ...).
     virtual std::uint16_t systemLanguageId() = 0;
     // Name of a language id in the user's display language; "<unknown>"

@@ -20,7 +20,7 @@ QHash<QString, QString>& installedFamilies() {
 void useInstalledFamilies(Platform& platform) {
     QHash<QString, QString>& families = installedFamilies();
     families.clear();
-    for (const QString& name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
+    for (const QString& name : designFamilyNames()) {
         const QString installed = platform.matchingFamily(name);
         if (!installed.isEmpty())
             families.insert(name, installed);
@@ -34,6 +34,10 @@ void useInstalledFamilies(Platform& platform) {
         font.setFamilies({installed});
         QApplication::setFont(font);
     }
+}
+
+QStringList designFamilyNames() {
+    return {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")};
 }
 
 QString designFamily(const QString& name) {

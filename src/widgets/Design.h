@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QStringList>
 
 class QWidget;
 
@@ -27,6 +28,8 @@ inline const QColor clRed{0xFF, 0x00, 0x00};
 // found once here, with the family of the application's default font.
 // Until this is called the designs' names are used as they are.
 void useInstalledFamilies(Platform& platform);
+// The family names the designs ask for ("MS Sans Serif", "Arial").
+QStringList designFamilyNames();
 // The installed family standing for a design family name.
 QString designFamily(const QString& name);
 

@@ -12,12 +12,54 @@
 
 namespace glifora {
 
+std::future<QHash<QString, QString>> matchFamiliesAhead(const QStringList& names) {
+    return std::async(std::launch::async, [names] {
+        QHash<QString, QString> matches;
+        for (const QString& name : names) matches.insert(name, fontconfigMatch(name));
+        return matches;
+    });
+}
+
 LinuxPlatform::LinuxPlatform() : live_(std::make_unique<LiveKeyboard>()) {}
-LinuxPlatform::~LinuxPlatform() = default;
+
+LinuxPlatform::LinuxPlatform(std::future<QHash<QString, QString>> familiesAhead)
+    : live_(std::make_unique<LiveKeyboard>()), matchingAhead_(std::move(familiesAhead)) {}
+
+LinuxPlatform::~LinuxPlatform() {
+    if (readingAhead_.valid())
+        readingAhead_.wait();
+    if (matchingAhead_.valid())
+        matchingAhead_.wait();
+}
+
+// The keymap's round trips to the X server and the font list take a few
+// milliseconds each, which would otherwise hold the window back: they are
+// read beside the making of its widgets.
+void LinuxPlatform::readAhead() {
+    if (readingAhead_.valid() || haveFamiliesReadAhead_)
+        return;
+    readingAhead_ = std::async(std::launch::async, [this] {
+        if (const auto layout = live_->layout()) {
+            // Each is worked out once and kept: the window asks for them next.
+            layout->languageId();
+            layout->baseLanguageId();
+            layout->composeTableMissing();  // the sequences of the key column
+        }
+        return installedFontFamilies();
+    });
+}
+
+void LinuxPlatform::waitForReadAhead() {
+    if (!readingAhead_.valid())
+        return;
+    familiesReadAhead_ = readingAhead_.get();
+    haveFamiliesReadAhead_ = true;
+}
 
 // The X server's keymap when one answers; else the system's keyboard
 // configuration, else pc105 "us", else no keyboard at all.
 std::shared_ptr<const KeyboardLayout> LinuxPlatform::activeLayout() {
+    waitForReadAhead();
     if (auto live = live_->layout())
         return live;
     // With an X server the keymap is the server's or unknown, never the
@@ -34,6 +76,8 @@ std::shared_ptr<const KeyboardLayout> LinuxPlatform::activeLayout() {
 }
 
 int LinuxPlatform::keymapReads() const {
+    if (readingAhead_.valid())
+        readingAhead_.wait();
     return live_->keymapReads();
 }
 
@@ -44,12 +88,23 @@ QString LinuxPlatform::languageName(std::uint16_t id) {
     return cachedLanguageName(id, QString(), gliforaCacheDir());
 }
 std::vector<FontFamily> LinuxPlatform::fontFamilies() {
+    waitForReadAhead();
+    if (haveFamiliesReadAhead_) {
+        // Read once ahead for the first call; later calls ask again.
+        haveFamiliesReadAhead_ = false;
+        return std::move(familiesReadAhead_);
+    }
     return installedFontFamilies();
 }
 QString LinuxPlatform::matchingFamily(const QString& name) {
+    if (matchingAhead_.valid())
+        matchedAhead_ = matchingAhead_.get();
+    if (matchedAhead_.contains(name))
+        return matchedAhead_.take(name);
     return fontconfigMatch(name);
 }
 KeyboardGeometry LinuxPlatform::keyboardGeometry() {
+    waitForReadAhead();
     return serverKeyboardGeometry();
 }
 

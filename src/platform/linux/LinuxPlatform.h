@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
+#include <future>
 #include <memory>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -11,11 +15,19 @@ class LiveKeyboard;
 // The platform of a Linux desktop: the X server's live keymap, ICU,
 // fontconfig and the desktop's own programs. Create it after the
 // application object: the live keymap shares the toolkit's X connection.
+// The families fontconfig draws for some family names, worked out on a
+// thread of their own from this call on, fontconfig's start included: called
+// before the application object, fontconfig starts while Qt does. A platform
+// made with them gives each as its first answer for that name.
+std::future<QHash<QString, QString>> matchFamiliesAhead(const QStringList& names);
+
 class LinuxPlatform : public Platform {
 public:
     LinuxPlatform();
+    explicit LinuxPlatform(std::future<QHash<QString, QString>> familiesAhead);
     ~LinuxPlatform() override;
 
+    void readAhead() override;
     std::shared_ptr<const KeyboardLayout> activeLayout() override;
     std::uint16_t systemLanguageId() override;
     QString languageName(std::uint16_t id) override;
@@ -31,9 +43,19 @@ public:
     int keymapReads() const;
 
 private:
+    // Waits for what readAhead() started, if anything.
+    void waitForReadAhead();
+
     std::unique_ptr<CharacterData> characters_;
     std::unique_ptr<LiveKeyboard> live_;
     std::shared_ptr<const KeyboardLayout> configured_;  // without an X server
+    // The live keyboard belongs to the read-ahead thread until it is waited for.
+    std::future<std::vector<FontFamily>> readingAhead_;
+    // The families matched ahead, each taken once.
+    std::future<QHash<QString, QString>> matchingAhead_;
+    QHash<QString, QString> matchedAhead_;
+    std::vector<FontFamily> familiesReadAhead_;
+    bool haveFamiliesReadAhead_ = false;
 };
 
 }  // namespace glifora

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -80,11 +81,14 @@ struct LiveKeyboard::Impl {
     bool xkbReady = false;
     bool watched = false;  // the server's XKB events reach nativeEventFilter
     std::uint8_t xkbEventBase = 0;
+    // The keymap may be read on another thread than Qt's events arrive on:
+    // the fields above are read by nativeEventFilter only once connected.
+    std::atomic<bool> connected{false};
     std::int32_t device = -1;
 
     std::shared_ptr<const KeyboardLayout> current;
-    bool keymapStale = true;
-    int group = -1;  // group reported by the last event, -1 when none
+    std::atomic<bool> keymapStale{true};
+    std::atomic<int> group{-1};  // group reported by the last event, -1 when none
     int reads = 0;
 
     ~Impl() {
@@ -96,6 +100,12 @@ struct LiveKeyboard::Impl {
         if (triedToConnect)
             return xkbReady;
         triedToConnect = true;
+        const bool ready = connectOnce();
+        connected.store(true, std::memory_order_release);
+        return ready;
+    }
+
+    bool connectOnce() {
         auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
         if (auto* x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
             connection = x11->connection();
@@ -147,7 +157,8 @@ struct LiveKeyboard::Impl {
             }
         }
         xkb_context_unref(ctx);
-        return KeyboardLayout::Impl::adopt(keymap, rulesNames(connection, screen), active);
+        auto names = rulesNames(connection, screen);
+        return KeyboardLayout::Impl::adopt(keymap, names, active);
     }
 };
 
@@ -164,15 +175,16 @@ LiveKeyboard::~LiveKeyboard() {
 std::shared_ptr<const KeyboardLayout> LiveKeyboard::layout() {
     if (!d->connect())
         return nullptr;
-    if (!d->watched || d->keymapStale || !d->current) {
-        d->current = d->read();
-        d->keymapStale = false;
+    // The flags are cleared before the read: an event that arrives during
+    // it marks the keymap or group for the next call.
+    if (!d->watched || d->keymapStale.exchange(false) || !d->current) {
         d->group = -1;
-    } else if (d->group >= 0 && d->group != d->current->group()) {
+        d->current = d->read();
+    } else if (const int group = d->group; group >= 0 && group != d->current->group()) {
         // Same keymap, another group: no need to ask the server.
         xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(*d->current);
         d->current =
-            KeyboardLayout::Impl::adopt(xkb_keymap_ref(keymap), d->current->names(), d->group);
+            KeyboardLayout::Impl::adopt(xkb_keymap_ref(keymap), d->current->names(), group);
     }
     return d->current;
 }
@@ -186,7 +198,8 @@ int LiveKeyboard::keymapReads() const {
 }
 
 bool LiveKeyboard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (!d->watched || !d->xkbReady || eventType != "xcb_generic_event_t")
+    if (!d->connected.load(std::memory_order_acquire) || !d->watched || !d->xkbReady ||
+        eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7F) != d->xkbEventBase)

@@ -11,7 +11,9 @@ namespace glifora {
 // the program runs on Qt's X11 platform it shares Qt's connection and reads
 // again only after the server reports a new keymap (XKB events); a new group
 // needs no read at all. On any other Qt platform it keeps a connection of its
-// own, which reports nothing, and reads at every call.
+// own, which reports nothing, and reads at every call. layout() may be
+// called on another thread than the one Qt's events arrive on, by one thread
+// at a time.
 class LiveKeyboard : public QAbstractNativeEventFilter {
 public:
     LiveKeyboard();
