@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QHash>
+#include <QStringList>
 #include <memory>
 
 namespace glifora {
@@ -40,43 +41,84 @@ bool isNamedAfterItsFile(FcPattern* face, const QString& family) {
     return base == family;
 }
 
+// The faces of a configuration (null: the current one) that match a
+// pattern, with the objects asked for; null when fontconfig gives none.
+std::unique_ptr<FcFontSet, FontSetDeleter> facesOf(FcConfig* config, FcPattern* pattern,
+                                                   bool withFile) {
+    std::unique_ptr<FcObjectSet, ObjectSetDeleter> wanted(
+        withFile ? FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_SCALABLE, FC_FILE, nullptr)
+                 : FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_SCALABLE, nullptr));
+    if (!pattern || !wanted)
+        return nullptr;
+    return std::unique_ptr<FcFontSet, FontSetDeleter>(FcFontList(config, pattern, wanted.get()));
+}
+
+// Adds what a face is made of to its family's entry.
+void addKinds(FcPattern* face, FontFamily& entry) {
+    FcBool scalable = FcTrue;
+    if (FcPatternGetBool(face, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable)
+        entry.raster = true;
+    FcChar8* format = nullptr;
+    if (FcPatternGetString(face, FC_FONTFORMAT, 0, &format) == FcResultMatch && format) {
+        const QByteArray f(reinterpret_cast<const char*>(format));
+        // OpenType with PostScript outlines reports "CFF"; it counts with TrueType.
+        if (f == "TrueType" || f == "CFF")
+            entry.trueType = true;
+    }
+}
+
 // Groups the faces of a configuration (null: the current one) by family.
+// Asked without their files, fontconfig gives one pattern per family and
+// kind rather than one per file: a few hundred small patterns where a
+// desktop has thousands of files. Only a name that may be a file's (it holds
+// a dot) is asked again with its files.
 std::vector<FontFamily> familiesOf(FcConfig* config) {
     std::unique_ptr<FcPattern, PatternDeleter> all(FcPatternCreate());
-    std::unique_ptr<FcObjectSet, ObjectSetDeleter> wanted(
-        FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_SCALABLE, FC_FILE, nullptr));
-    if (!all || !wanted)
-        return {};
-    std::unique_ptr<FcFontSet, FontSetDeleter> faces(FcFontList(config, all.get(), wanted.get()));
+    const auto faces = facesOf(config, all.get(), false);
     if (!faces)
         return {};
 
     std::vector<FontFamily> families;
     QHash<QString, std::size_t> indexOf;
+    const auto entryOf = [&](const QString& name) -> FontFamily& {
+        auto found = indexOf.constFind(name);
+        if (found == indexOf.constEnd()) {
+            found = indexOf.insert(name, families.size());
+            families.push_back(FontFamily{name, false, false});
+        }
+        return families[*found];
+    };
+    QStringList dotted;
     for (int i = 0; i < faces->nfont; ++i) {
         FcPattern* face = faces->fonts[i];
         FcChar8* family = nullptr;
         if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch || !family || !*family)
             continue;  // nothing to list it under
         const QString name = QString::fromUtf8(reinterpret_cast<const char*>(family));
-        if (isNamedAfterItsFile(face, name))
+        if (name.contains(QLatin1Char('.'))) {
+            if (!dotted.contains(name))
+                dotted << name;
             continue;
-        auto found = indexOf.constFind(name);
-        if (found == indexOf.constEnd()) {
-            found = indexOf.insert(name, families.size());
-            families.push_back(FontFamily{name, false, false});
         }
-        FontFamily& entry = families[*found];
-
-        FcBool scalable = FcTrue;
-        if (FcPatternGetBool(face, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable)
-            entry.raster = true;
-        FcChar8* format = nullptr;
-        if (FcPatternGetString(face, FC_FONTFORMAT, 0, &format) == FcResultMatch && format) {
-            const QByteArray f(reinterpret_cast<const char*>(format));
-            // OpenType with PostScript outlines reports "CFF"; it counts with TrueType.
-            if (f == "TrueType" || f == "CFF")
-                entry.trueType = true;
+        addKinds(face, entryOf(name));
+    }
+    for (const QString& name : dotted) {
+        const QByteArray utf8 = name.toUtf8();
+        std::unique_ptr<FcPattern, PatternDeleter> named(FcPatternCreate());
+        if (!named || !FcPatternAddString(named.get(), FC_FAMILY,
+                                          reinterpret_cast<const FcChar8*>(utf8.constData())))
+            continue;
+        const auto filed = facesOf(config, named.get(), true);
+        for (int i = 0; filed && i < filed->nfont; ++i) {
+            FcPattern* face = filed->fonts[i];
+            FcChar8* family = nullptr;
+            // Faces listed under the name in another place of their list
+            // belong to their own first name, met above.
+            if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch || !family ||
+                QString::fromUtf8(reinterpret_cast<const char*>(family)) != name ||
+                isNamedAfterItsFile(face, name))
+                continue;
+            addKinds(face, entryOf(name));
         }
     }
     return families;
