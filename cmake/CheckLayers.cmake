@@ -20,8 +20,9 @@ function(allowed layer header out)
   elseif(header MATCHES "${platform_interface}")
     set(ok TRUE)
   elseif(target STREQUAL "platform")
-    # The program entry chooses the desktop's platform.
-    if(layer STREQUAL "app" AND header STREQUAL "platform/linux/LinuxPlatform.h")
+    # The program entry chooses the desktop's platform, and starts asking it
+    # while Qt starts.
+    if(layer STREQUAL "app" AND header MATCHES "^platform/linux/(LinuxPlatform|StartAhead)[.]h$")
       set(ok TRUE)
     endif()
   elseif(target STREQUAL layer OR target STREQUAL "rules")

@@ -3,7 +3,6 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "platform/DisplayCheck.h"
 #include "widgets/Pictures.h"
 
 namespace glifora {
@@ -43,12 +42,14 @@ void preferX11Platform() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-bool displayAvailable(QString* why) {
+bool needsXDisplay() {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     // Other platforms (offscreen, vnc...) report their own failures.
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
-        return true;
-    return xDisplayReachable(why);
+    return platform.isEmpty() || platform.startsWith(QLatin1String("xcb"));
+}
+
+bool displayAvailable(QString* why, const std::function<bool(QString*)>& xReachable) {
+    return !needsXDisplay() || xReachable(why);
 }
 
 }  // namespace glifora

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
+
+#include "platform/DisplayCheck.h"
 
 namespace glifora {
 
@@ -21,7 +24,11 @@ public:
 // before the application object exists.
 void preferX11Platform();
 
+// Whether the chosen Qt platform needs an X display.
+bool needsXDisplay();
 // Whether the chosen Qt platform can start; the reason in *why when not.
-bool displayAvailable(QString* why);
+// xReachable answers whether the X display answers, when one is needed.
+bool displayAvailable(QString* why,
+                      const std::function<bool(QString*)>& xReachable = xDisplayReachable);
 
 }  // namespace glifora

@@ -5,20 +5,22 @@
 #include "app/Application.h"
 #include "app/Startup.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/StartAhead.h"
 #include "widgets/Design.h"
 
 using namespace glifora;
 
 int main(int argc, char** argv) {
     preferX11Platform();
-    // fontconfig starts, and finds the families drawn for the designs' names
-    // and for Qt's default one, while Qt starts.
-    auto familiesAhead = matchFamiliesAhead(designFamilyNames() << QStringLiteral("Sans Serif"));
+    // The X display is asked, then fontconfig starts and finds the families
+    // drawn for the designs' names and for Qt's default one, while Qt starts.
+    StartAhead ahead(needsXDisplay(), designFamilyNames() << QStringLiteral("Sans Serif"));
     QString why;
-    if (!displayAvailable(&why)) {
+    if (!displayAvailable(&why,
+                          [&ahead](QString* reason) { return ahead.displayReachable(reason); })) {
         std::fprintf(stderr, "glifora: %s\n", qPrintable(why));
         return 1;
     }
     Application app(argc, argv);
-    return runGlifora([&] { return std::make_unique<LinuxPlatform>(std::move(familiesAhead)); });
+    return runGlifora([&] { return std::make_unique<LinuxPlatform>(ahead.takeFamilies()); });
 }

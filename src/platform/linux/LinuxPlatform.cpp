@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxPlatform.h"
 
+#include <malloc.h>
+
 #include "platform/KeyboardLayout.h"
 #include "platform/icu/IcuCharacterData.h"
 #include "platform/linux/DesktopPrograms.h"
@@ -11,14 +13,6 @@
 #include "platform/xkb/CacheFile.h"
 
 namespace glifora {
-
-std::future<QHash<QString, QString>> matchFamiliesAhead(const QStringList& names) {
-    return std::async(std::launch::async, [names] {
-        QHash<QString, QString> matches;
-        for (const QString& name : names) matches.insert(name, fontconfigMatch(name));
-        return matches;
-    });
-}
 
 LinuxPlatform::LinuxPlatform() : live_(std::make_unique<LiveKeyboard>()) {}
 
@@ -45,7 +39,12 @@ void LinuxPlatform::readAhead() {
             layout->baseLanguageId();
             layout->composeTableMissing();  // the sequences of the key column
         }
-        return installedFontFamilies();
+        std::vector<FontFamily> families = installedFontFamilies();
+        // What this thread and fontconfig's start gave back stays in heaps of
+        // their own, apart from the window's: returned to the system, it is
+        // not resident for nothing (megabytes with thousands of fonts).
+        malloc_trim(0);
+        return families;
     });
 }
 

@@ -15,15 +15,10 @@ class LiveKeyboard;
 // The platform of a Linux desktop: the X server's live keymap, ICU,
 // fontconfig and the desktop's own programs. Create it after the
 // application object: the live keymap shares the toolkit's X connection.
-// The families fontconfig draws for some family names, worked out on a
-// thread of their own from this call on, fontconfig's start included: called
-// before the application object, fontconfig starts while Qt does. A platform
-// made with them gives each as its first answer for that name.
-std::future<QHash<QString, QString>> matchFamiliesAhead(const QStringList& names);
-
 class LinuxPlatform : public Platform {
 public:
     LinuxPlatform();
+    // familiesAhead: the first answers of matchingFamily (StartAhead).
     explicit LinuxPlatform(std::future<QHash<QString, QString>> familiesAhead);
     ~LinuxPlatform() override;
 
