@@ -1,12 +1,12 @@
 #include "platform/xkb/LayoutRegistry.h"
 
 #include <sys/stat.h>
-#include <xkbcommon/xkbregistry.h>
 
 #include <QFile>
 #include <QStringList>
 
 #include "platform/xkb/CacheFile.h"
+#include "platform/xkb/RegistryLibrary.h"
 
 namespace glifora {
 namespace {
@@ -48,18 +48,17 @@ QString text(const char* s) {
     return s ? QString::fromUtf8(s) : QString();
 }
 
-RegistryEntry entryOf(rxkb_layout* l) {
+RegistryEntry entryOf(const RegistryLibrary& r, rxkb_layout* l) {
     RegistryEntry e;
-    e.layout = text(rxkb_layout_get_name(l));
-    e.variant = text(rxkb_layout_get_variant(l));
-    e.description = text(rxkb_layout_get_description(l));
-    if (rxkb_iso639_code* c = rxkb_layout_get_iso639_first(l))
-        e.language = text(rxkb_iso639_code_get_code(c));
+    e.layout = text(r.layout_get_name(l));
+    e.variant = text(r.layout_get_variant(l));
+    e.description = text(r.layout_get_description(l));
+    if (rxkb_iso639_code* c = r.layout_get_iso639_first(l))
+        e.language = text(r.iso639_code_get_code(c));
     int countries = 0;
-    for (rxkb_iso3166_code* c = rxkb_layout_get_iso3166_first(l); c;
-         c = rxkb_iso3166_code_next(c)) {
+    for (rxkb_iso3166_code* c = r.layout_get_iso3166_first(l); c; c = r.iso3166_code_next(c)) {
         if (++countries == 1)
-            e.country = text(rxkb_iso3166_code_get_code(c));
+            e.country = text(r.iso3166_code_get_code(c));
     }
     if (countries != 1)
         e.country.clear();
@@ -120,17 +119,19 @@ void writeCache(const QString& cacheDir, const QByteArray& stamp,
 
 std::vector<RegistryEntry> parseRegistry(const QString& xkbRoot) {
     std::vector<RegistryEntry> entries;
-    rxkb_context* ctx = rxkb_context_new(static_cast<rxkb_context_flags>(
+    const RegistryLibrary* r = registryLibrary();
+    if (!r)
+        return entries;
+    rxkb_context* ctx = r->context_new(static_cast<rxkb_context_flags>(
         RXKB_CONTEXT_NO_DEFAULT_INCLUDES | RXKB_CONTEXT_LOAD_EXOTIC_RULES));
     if (!ctx)
         return entries;
     const QByteArray root = QFile::encodeName(xkbRoot);
-    if (rxkb_context_include_path_append(ctx, root.constData()) &&
-        rxkb_context_parse(ctx, "evdev")) {
-        for (rxkb_layout* l = rxkb_layout_first(ctx); l; l = rxkb_layout_next(l))
-            entries.push_back(entryOf(l));
+    if (r->context_include_path_append(ctx, root.constData()) && r->context_parse(ctx, "evdev")) {
+        for (rxkb_layout* l = r->layout_first(ctx); l; l = r->layout_next(l))
+            entries.push_back(entryOf(*r, l));
     }
-    rxkb_context_unref(ctx);
+    r->context_unref(ctx);
     return entries;
 }
 
