@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <QStandardItemModel>
 #include <algorithm>
 
 #include "fonts/FontEntryDelegate.h"
@@ -39,6 +40,21 @@ void FontList::fill(const std::vector<FontFamily>& families) {
     std::stable_sort(sorted.begin(), sorted.end(), [](const FontFamily* a, const FontFamily* b) {
         return sortsBefore(a->name, b->name);
     });
+    // An empty list takes them all at once, in order: one insertion for the
+    // view to follow rather than one per family.
+    auto* model = qobject_cast<QStandardItemModel*>(list_->model());
+    if (model && list_->count() == 0) {
+        QList<QStandardItem*> items;
+        items.reserve(qsizetype(sorted.size()));
+        for (const FontFamily* family : sorted) {
+            const int tag = kindTag(*family);
+            auto* item = new QStandardItem(QIcon(delegate->pictures().forTag(tag)), family->name);
+            item->setData(tag, Qt::UserRole);
+            items.append(item);
+        }
+        model->invisibleRootItem()->appendRows(items);
+        return;
+    }
     for (const FontFamily* family : sorted) {
         // In order, each one mostly goes last: one comparison.
         const int count = list_->count();
