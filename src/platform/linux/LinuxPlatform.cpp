@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <utility>
+
 #include "platform/KeyboardLayout.h"
 #include "platform/icu/IcuCharacterData.h"
 #include "platform/linux/DesktopPrograms.h"
@@ -26,33 +28,42 @@ LinuxPlatform::~LinuxPlatform() {
         matchingAhead_.wait();
 }
 
-// The keymap's round trips to the X server and the font list take a few
-// milliseconds each, which would otherwise hold the window back: they are
-// read beside the making of its widgets.
+// The keymap's round trips to the X server, the font list and the language
+// names (a few cache files) take a few milliseconds, which would otherwise
+// hold the window back: they are read beside the making of its widgets.
 void LinuxPlatform::readAhead() {
     if (readingAhead_.valid() || haveFamiliesReadAhead_)
         return;
     readingAhead_ = std::async(std::launch::async, [this] {
+        const auto nameOf = [](std::uint16_t id) {
+            return cachedLanguageName(id, QString(), gliforaCacheDir());
+        };
+        ReadAhead found;
+        found.systemLanguage = systemLocaleLanguageId();
+        found.languageNames.insert(found.systemLanguage, nameOf(found.systemLanguage));
         if (const auto layout = live_->layout()) {
             // Each is worked out once and kept: the window asks for them next.
-            layout->languageId();
+            found.languageNames.insert(layout->languageId(), nameOf(layout->languageId()));
             layout->baseLanguageId();
             layout->composeTableMissing();  // the sequences of the key column
         }
-        std::vector<FontFamily> families = installedFontFamilies();
+        found.families = installedFontFamilies();
         // What this thread and fontconfig's start gave back stays in heaps of
         // their own, apart from the window's: returned to the system, it is
         // not resident for nothing (megabytes with thousands of fonts).
         malloc_trim(0);
-        return families;
+        return found;
     });
 }
 
 void LinuxPlatform::waitForReadAhead() {
     if (!readingAhead_.valid())
         return;
-    familiesReadAhead_ = readingAhead_.get();
+    ReadAhead found = readingAhead_.get();
+    familiesReadAhead_ = std::move(found.families);
     haveFamiliesReadAhead_ = true;
+    systemLanguageReadAhead_ = found.systemLanguage;
+    languageNamesReadAhead_ = std::move(found.languageNames);
 }
 
 // The X server's keymap when one answers; else the system's keyboard
@@ -81,9 +92,15 @@ int LinuxPlatform::keymapReads() const {
 }
 
 std::uint16_t LinuxPlatform::systemLanguageId() {
+    waitForReadAhead();
+    if (systemLanguageReadAhead_)
+        return *std::exchange(systemLanguageReadAhead_, std::nullopt);
     return systemLocaleLanguageId();
 }
 QString LinuxPlatform::languageName(std::uint16_t id) {
+    waitForReadAhead();
+    if (languageNamesReadAhead_.contains(id))
+        return languageNamesReadAhead_.take(id);
     return cachedLanguageName(id, QString(), gliforaCacheDir());
 }
 std::vector<FontFamily> LinuxPlatform::fontFamilies() {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -45,7 +46,15 @@ private:
     std::unique_ptr<LiveKeyboard> live_;
     std::shared_ptr<const KeyboardLayout> configured_;  // without an X server
     // The live keyboard belongs to the read-ahead thread until it is waited for.
-    std::future<std::vector<FontFamily>> readingAhead_;
+    // What readAhead() found; each part is taken once.
+    struct ReadAhead {
+        std::vector<FontFamily> families;
+        std::uint16_t systemLanguage = 0;
+        QHash<std::uint16_t, QString> languageNames;
+    };
+    std::future<ReadAhead> readingAhead_;
+    std::optional<std::uint16_t> systemLanguageReadAhead_;
+    QHash<std::uint16_t, QString> languageNamesReadAhead_;
     // The families matched ahead, each taken once.
     std::future<QHash<QString, QString>> matchingAhead_;
     QHash<QString, QString> matchedAhead_;
