@@ -8,8 +8,13 @@ namespace {
 
 using CldrRow = CldrWords;
 
-// CldrText and CldrRows, made by scripts/cldr-names.
+// CldrText and CldrRows, made by scripts/cldr-names. The texts are one
+// literal of about 150 KB: more than the 65,536 characters the standard
+// asks compilers to take, which GCC and Clang both take.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverlength-strings"
 #include "rules/data/CldrNames.inc"
+#pragma GCC diagnostic pop
 
 }  // namespace
 
