@@ -48,8 +48,4 @@ bool needsXDisplay() {
     return platform.isEmpty() || platform.startsWith(QLatin1String("xcb"));
 }
 
-bool displayAvailable(QString* why, const std::function<bool(QString*)>& xReachable) {
-    return !needsXDisplay() || xReachable(why);
-}
-
 }  // namespace glifora

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <functional>
-
-#include "platform/DisplayCheck.h"
 
 namespace glifora {
 
@@ -24,11 +21,8 @@ public:
 // before the application object exists.
 void preferX11Platform();
 
-// Whether the chosen Qt platform needs an X display.
+// Whether the chosen Qt platform needs an X display (it cannot start
+// without one that answers).
 bool needsXDisplay();
-// Whether the chosen Qt platform can start; the reason in *why when not.
-// xReachable answers whether the X display answers, when one is needed.
-bool displayAvailable(QString* why,
-                      const std::function<bool(QString*)>& xReachable = xDisplayReachable);
 
 }  // namespace glifora

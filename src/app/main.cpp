@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
     // drawn for the designs' names and for Qt's default one, while Qt starts.
     StartAhead ahead(needsXDisplay(), designFamilyNames() << QStringLiteral("Sans Serif"));
     QString why;
-    if (!displayAvailable(&why,
-                          [&ahead](QString* reason) { return ahead.displayReachable(reason); })) {
+    if (!ahead.displayReachable(&why)) {
         std::fprintf(stderr, "glifora: %s\n", qPrintable(why));
         return 1;
     }

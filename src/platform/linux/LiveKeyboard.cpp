@@ -157,8 +157,7 @@ struct LiveKeyboard::Impl {
             }
         }
         xkb_context_unref(ctx);
-        auto names = rulesNames(connection, screen);
-        return KeyboardLayout::Impl::adopt(keymap, names, active);
+        return KeyboardLayout::Impl::adopt(keymap, rulesNames(connection, screen), active);
     }
 };
 
