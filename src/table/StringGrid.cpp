@@ -169,6 +169,9 @@ private:
 };
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    // Hidden before the rows arrive: a shown row header would measure the
+    // labels of its 256 rows for a width it never uses.
+    verticalHeader()->hide();
     setModel(model_);
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);  // the grid keeps its own selection
@@ -183,7 +186,6 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new GridM
     // Keys reach the grid as plain key events; dead keys are composed by the window.
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(23);
     verticalHeader()->setMinimumSectionSize(1);
