@@ -25,7 +25,7 @@ void BM_MainWindowOpen(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        TASCII window(platform);
+        TASCII window(platform, nullptr, TASCII::Contents::WhenShown);  // as the program starts it
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
             state.SkipWithError("the window was never exposed");

@@ -32,16 +32,20 @@ public:
     }
 };
 
-// Closes the next message box that opens and keeps its text.
+// Closes the next message box that opens and keeps its text, and whether a
+// main window was on the screen beside it.
 class BoxCloser : public QObject {
 public:
     QStringList texts;
+    bool mainWindowShown = false;
     BoxCloser() { startTimer(20); }
 
 protected:
     void timerEvent(QTimerEvent*) override {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             texts << box->text();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                mainWindowShown = mainWindowShown || (qobject_cast<TASCII*>(w) && w->isVisible());
             box->accept();
         }
     }
@@ -126,6 +130,8 @@ private Q_SLOTS:
         const int status = runGlifora([] { return std::make_unique<FailingPlatform>(); });
         QCOMPARE(status, 1);
         QCOMPARE(closer.texts, QStringList{QStringLiteral("fontconfig is not configured")});
+        // The window, shown before its contents were made, is gone with them.
+        QVERIFY(!closer.mainWindowShown);
     }
 
     void closingTheMainWindowEndsWithZero() {

@@ -41,7 +41,7 @@ const QString kFindWindowName = QStringLiteral("FindWindow");
 
 }  // namespace
 
-TASCII::TASCII(Platform& platform, QWidget* parent)
+TASCII::TASCII(Platform& platform, QWidget* parent, Contents contents)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
@@ -56,13 +56,8 @@ TASCII::TASCII(Platform& platform, QWidget* parent)
     createMenus();
     createAreas();
     connectHandlers();
-    FormCreate();
-    // A font taller than the design's grows the labels downwards; their
-    // places and widths stay.
-    for (QLabel* label : centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        growToText(label);
-    keepInkInside(Label9);
-    StringGrid1->setFocus();
+    if (contents == Contents::AtCreation)
+        makeContents();
 }
 
 TASCII::~TASCII() = default;
@@ -73,6 +68,19 @@ void TASCII::setFormLetra(TFormLetra* preview) {
     if (preview)
         new RefusedStates(preview, Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen,
                           this);
+}
+
+void TASCII::makeContents() {
+    contentsMade_ = true;
+    FormCreate();
+    // A font taller than the design's grows the labels downwards; their
+    // places and widths stay.
+    for (QLabel* label : centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        growToText(label);
+    keepInkInside(Label9);
+    StringGrid1->setFocus();
+    if (shownBefore_)
+        openKeyboardAfterFirstPaint();
 }
 
 // Creation of the window's contents. The order matters: the language comes
@@ -226,8 +234,6 @@ void TASCII::connectHandlers() {
 
 bool TASCII::eventFilter(QObject* watched, QEvent* e) {
     if (watched == windowHandle()) {
-        // The keyboard window left open last time opens after the main
-        // window's first paint, which it does not delay.
         if (e->type() == QEvent::Expose && windowHandle()->isExposed()) {
             windowHandle()->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
@@ -291,9 +297,23 @@ void TASCII::closeEvent(QCloseEvent* e) {
 
 void TASCII::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    if (!shownBefore_ && showKeyboard_->isChecked())
-        windowHandle()->installEventFilter(this);
+    if (!shownBefore_ && contentsMade_)
+        openKeyboardAfterFirstPaint();
     shownBefore_ = true;
+}
+
+// Qt maps the window, and waits for the X server to have done it, before
+// this returns from showing it; no event, so no paint, is handled until the
+// contents are made.
+void TASCII::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    if (visible && !contentsMade_)
+        makeContents();
+}
+
+void TASCII::openKeyboardAfterFirstPaint() {
+    if (showKeyboard_->isChecked())
+        windowHandle()->installEventFilter(this);
 }
 
 void TASCII::applyEnglishTexts() {

@@ -30,12 +30,21 @@ class TFormLetra;
 class TASCII : public QMainWindow, private Ui::TASCII {
     Q_OBJECT
 public:
-    // Runs FormCreate before returning. The preview window is attached later
-    // with setFormLetra: it does not exist while FormCreate runs.
-    explicit TASCII(Platform& platform, QWidget* parent = nullptr);
+    // When the window's contents (FormCreate and the labels' heights) are
+    // made: before the constructor returns, or when the window is first
+    // shown, once it is on the screen and before its first paint, so that
+    // the X server and the window manager put it up meanwhile.
+    enum class Contents { AtCreation, WhenShown };
+
+    // With AtCreation the preview window is attached later with setFormLetra:
+    // it does not exist while FormCreate runs.
+    explicit TASCII(Platform& platform, QWidget* parent = nullptr,
+                    Contents contents = Contents::AtCreation);
     ~TASCII() override;
 
     void setFormLetra(TFormLetra* preview);
+    // Shown the first time, a window made WhenShown makes its contents.
+    void setVisible(bool visible) override;
     // The interface language chosen at creation.
     bool interfaceSpanish() const { return EsEspanol; }
 
@@ -60,8 +69,13 @@ private:
     void createAreas();
     void connectHandlers();
 
-    // Creation, in this order; the preview window does not exist yet.
+    // FormCreate, then the labels grown to their texts; once.
+    void makeContents();
+    // Creation, in this order.
     void FormCreate();
+    // The keyboard window left open last time opens after the main window's
+    // first paint, which it does not delay.
+    void openKeyboardAfterFirstPaint();
     void applyEnglishTexts();
 
     // Creates the keyboard window the first time, then shows it with the
@@ -139,6 +153,7 @@ private:
     KeyboardWindow* keyboardWindow_ = nullptr;
     FindWindow* findWindow_ = nullptr;
     QString family_;  // the family chosen in the font list
+    bool contentsMade_ = false;
     bool shownBefore_ = false;
     bool settingsLossSaid_ = false;
 };

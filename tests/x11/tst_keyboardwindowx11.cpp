@@ -157,8 +157,9 @@ private Q_SLOTS:
             win.w.close();
             QVERIFY(!win.keyboard->isVisible());
         }
+        // Started as the program starts it: the contents made once shown.
         LinuxPlatform platform;
-        TASCII w{platform};
+        TASCII w{platform, nullptr, TASCII::Contents::WhenShown};
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY(w.keyboardWindow() && w.keyboardWindow()->isVisible());

@@ -1,5 +1,6 @@
 // The main window on a real X server: its language follows the layout set
 // with setxkbmap when it starts, and only then.
+#include <QLabel>
 #include <QtTest>
 
 #include "LayoutLanguages.h"
@@ -7,8 +8,49 @@
 #include "XSession.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "table/StringGrid.h"
 
 using namespace glifora;
+
+namespace {
+
+// What the window shows: every cell's text, the columns' widths, and each
+// label's text and place.
+QStringList shownContents(const TASCII& w) {
+    const Ui::TASCII& c = w.controls();
+    QStringList shown;
+    for (int row = 0; row < TStringGrid::RowCount; ++row)
+        for (int col = 0; col < TStringGrid::ColCount; ++col)
+            shown << c.StringGrid1->Cells(col, row);
+    for (int col = 0; col < TStringGrid::ColCount; ++col)
+        shown << QString::number(c.StringGrid1->columnWidth(col));
+    for (const QLabel* label : w.findChildren<QLabel*>())
+        shown << label->objectName() + u' ' + label->text() + u' ' +
+                     QString::number(label->geometry().height());
+    return shown;
+}
+
+// The window's contents at its first Expose, before anything is painted.
+class FirstExpose : public QObject {
+public:
+    explicit FirstExpose(TASCII& w) : w_(w) {
+        w.winId();  // the native window, not yet mapped
+        w.windowHandle()->installEventFilter(this);
+    }
+    QStringList contents;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose && contents.isEmpty())
+            contents = shownContents(w_);
+        return false;
+    }
+
+private:
+    TASCII& w_;
+};
+
+}  // namespace
 
 class TestMainWindowX11 : public QObject {
     Q_OBJECT
@@ -37,6 +79,33 @@ private Q_SLOTS:
         QVERIFY(test::setLayout(QStringLiteral("us")));
         QTest::qWait(100);
         test::compareTexts(w, true);
+    }
+
+    // Started as the program starts it, the window is mapped before its
+    // contents are made, and shows them whole from its first paint: the same
+    // as a window that made them before it was shown.
+    void contentsMadeWhenShownArePaintedWhole_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("spanish");
+        QTest::newRow("es") << "es" << true;
+        QTest::newRow("us") << "us" << false;
+    }
+    void contentsMadeWhenShownArePaintedWhole() {
+        QFETCH(QString, layout);
+        QFETCH(bool, spanish);
+        QVERIFY(test::setLayout(layout));
+        LinuxPlatform atOnce;
+        TASCII made(atOnce);
+        LinuxPlatform whenShown;
+        TASCII w(whenShown, nullptr, TASCII::Contents::WhenShown);
+        FirstExpose first(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(!first.contents.isEmpty());
+        QCOMPARE(first.contents, shownContents(made));
+        QCOMPARE(shownContents(w), first.contents);
+        test::compareTexts(w, spanish);
+        QCOMPARE(w.focusWidget(), w.controls().StringGrid1);
     }
 
     // Read ahead on a thread of its own while the window is made, the
