@@ -24,8 +24,10 @@ foreach(glifora_size ${GLIFORA_WINDOW_ICON_SIZES})
     QT_RESOURCE_ALIAS ${glifora_size}x${glifora_size}.argb)
   list(APPEND glifora_window_icons ${glifora_argb})
 endforeach()
+# Stored as they are: taking a compressed one would load the decompressor
+# at start (about 300 KiB resident) to save 30 KiB of file.
 qt_add_resources(glifora_widgets glifora_window_icon PREFIX /glifora/icons
-  FILES ${glifora_window_icons})
+  OPTIONS --no-compress FILES ${glifora_window_icons})
 
 set(glifora_glyphs)
 foreach(glifora_glyph copy exit)
@@ -38,4 +40,5 @@ foreach(glifora_glyph copy exit)
   set_source_files_properties(${glifora_argb} PROPERTIES QT_RESOURCE_ALIAS ${glifora_glyph}.argb)
   list(APPEND glifora_glyphs ${glifora_argb})
 endforeach()
-qt_add_resources(glifora_widgets glifora_glyphs PREFIX /glifora/glyphs FILES ${glifora_glyphs})
+qt_add_resources(glifora_widgets glifora_glyphs PREFIX /glifora/glyphs OPTIONS --no-compress
+  FILES ${glifora_glyphs})
