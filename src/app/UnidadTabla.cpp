@@ -303,8 +303,8 @@ void TASCII::showEvent(QShowEvent* e) {
 }
 
 // Qt maps the window, and waits for the X server to have done it, before
-// this returns from showing it; no event, so no paint, is handled until the
-// contents are made.
+// this returns from showing it; the event loop has not run since, so
+// nothing is painted until the contents are made.
 void TASCII::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
     if (visible && !contentsMade_)
