@@ -1,5 +1,6 @@
 // The main window on a real X server: its language follows the layout set
-// with setxkbmap when it starts, and only then.
+// with setxkbmap when it starts, and only then; started as the program
+// starts it, it is whole from its first paint.
 #include <QLabel>
 #include <QtTest>
 
@@ -15,7 +16,7 @@ using namespace glifora;
 namespace {
 
 // What the window shows: every cell's text, the columns' widths, and each
-// label's text and place.
+// label's text and height.
 QStringList shownContents(const TASCII& w) {
     const Ui::TASCII& c = w.controls();
     QStringList shown;
