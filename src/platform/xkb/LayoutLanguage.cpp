@@ -2,7 +2,10 @@
 
 #include <unicode/uloc.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/xkb/CacheFile.h"
 #include "platform/xkb/IcuAnswers.h"
@@ -12,11 +15,38 @@
 namespace glifora {
 namespace {
 
-// The registry's entries, read once per run, from the cache when it holds them.
-const std::vector<RegistryEntry>& registry() {
-    static const std::vector<RegistryEntry> entries = [] {
-        return registryEntries(xkbDataRoot(), gliforaCacheDir());
-    }();
+// The registry's entries, read once per run (from the cache when it holds
+// them) and kept as one text with the bounds of each field: some 700 entries of
+// five strings each would hold about four times the memory for the whole run.
+class Registry {
+public:
+    enum Field { Layout, Variant, Description, Language, Country, FieldCount };
+
+    explicit Registry(const std::vector<RegistryEntry>& entries) {
+        bounds_.reserve(entries.size() * FieldCount + 1);
+        for (const RegistryEntry& e : entries) {
+            for (const QString* f :
+                 {&e.layout, &e.variant, &e.description, &e.language, &e.country}) {
+                bounds_.push_back(static_cast<std::uint32_t>(text_.size()));
+                text_ += *f;
+            }
+        }
+        bounds_.push_back(static_cast<std::uint32_t>(text_.size()));
+        text_.squeeze();
+    }
+    std::size_t size() const { return (bounds_.size() - 1) / FieldCount; }
+    QStringView field(std::size_t entry, Field f) const {
+        const std::size_t at = entry * FieldCount + f;
+        return QStringView(text_).sliced(bounds_[at], bounds_[at + 1] - bounds_[at]);
+    }
+
+private:
+    QString text_;
+    std::vector<std::uint32_t> bounds_;  // where each field starts, then the end
+};
+
+const Registry& registry() {
+    static const Registry entries(registryEntries(xkbDataRoot(), gliforaCacheDir()));
     return entries;
 }
 
@@ -55,29 +85,35 @@ std::uint16_t layoutLanguageId(const QString& layout, const QString& variant) {
     // Latin American lists 21 countries; Windows gives its layout Mexico's id.
     if (layout == QLatin1String("latam"))
         return 0x080A;
-    const RegistryEntry* base = nullptr;
-    const RegistryEntry* exact = nullptr;
-    for (const RegistryEntry& e : registry()) {
-        if (e.layout != layout)
+    const Registry& r = registry();
+    std::optional<std::size_t> base;
+    std::optional<std::size_t> exact;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r.field(i, Registry::Layout) != layout)
             continue;
-        if (e.variant.isEmpty())
-            base = &e;
-        else if (e.variant == variant)
-            exact = &e;
+        const QStringView v = r.field(i, Registry::Variant);
+        if (v.isEmpty())
+            base = i;
+        else if (v == variant)
+            exact = i;
     }
     // A variant that names no language of its own speaks its layout's.
-    const RegistryEntry* codes = exact && !exact->language.isEmpty() ? exact : base;
-    return codes ? lcidOf(codes->language, codes->country) : 0;
+    const std::optional<std::size_t> codes =
+        exact && !r.field(*exact, Registry::Language).isEmpty() ? exact : base;
+    return codes ? lcidOf(r.field(*codes, Registry::Language).toString(),
+                          r.field(*codes, Registry::Country).toString())
+                 : 0;
 }
 
 bool layoutOfDescription(const QString& description, QString* layout, QString* variant) {
     if (description.isEmpty())
         return false;
-    for (const RegistryEntry& e : registry()) {
-        if (e.description != description)
+    const Registry& r = registry();
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r.field(i, Registry::Description) != description)
             continue;
-        *layout = e.layout;
-        *variant = e.variant;
+        *layout = r.field(i, Registry::Layout).toString();
+        *variant = r.field(i, Registry::Variant).toString();
         return true;
     }
     return false;
