@@ -62,7 +62,65 @@ int widestText(const Cells& cells, int col, const QFontMetrics& fm) {
     return widest;
 }
 
+// Paints a grid line in whole device pixels: `width` of them, ending where
+// the logical pixel at `at` ends (the last pixel of a cell with its line), from
+// `from` to `to` along the line. Drawn in logical pixels, a line one pixel
+// wide is one device pixel at one place and two at the next when the scale
+// is 1.5; the cells' fills are rounded to device pixels the same way, so a
+// line ends where the next cell starts.
+void fillGridLine(QPainter* p, Qt::Orientation o, int at, int from, int to, int width,
+                  const QColor& color) {
+    p->save();
+    // From the painter's coordinates to the device's pixels, everything included.
+    const QTransform toDevice = p->deviceTransform();
+    QRect line;
+    if (o == Qt::Vertical) {
+        const int end = qRound(toDevice.map(QPointF(at + 1, 0)).x());
+        const int top = qRound(toDevice.map(QPointF(0, from)).y());
+        const int bottom = qRound(toDevice.map(QPointF(0, to + 1)).y());
+        line = QRect(end - width, top, width, bottom - top);
+    } else {
+        const int end = qRound(toDevice.map(QPointF(0, at + 1)).y());
+        const int left = qRound(toDevice.map(QPointF(from, 0)).x());
+        const int right = qRound(toDevice.map(QPointF(to + 1, 0)).x());
+        line = QRect(left, end - width, right - left, width);
+    }
+    // Drawn in the device's own pixels: logical and device coincide.
+    p->setWorldTransform(toDevice.inverted(), true);
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->fillRect(line, color);
+    p->restore();
+}
+
 }  // namespace
+
+int TStringGrid::gridLineWidth(qreal devicePixelRatio) {
+    return std::max(1, qFloor(devicePixelRatio));
+}
+
+// The header row: the sections in the information colour, each with its
+// grid lines at the right and the bottom, drawn as the grid's are.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QHeaderView::paintEvent(e);
+        QPainter p(viewport());
+        p.setClipRegion(e->region());
+        const int width = TStringGrid::gridLineWidth(viewport()->devicePixelRatioF());
+        const QColor color = palette().color(QPalette::Mid);
+        const int height = viewport()->height();
+        const int end = std::min(length() - offset(), viewport()->width()) - 1;
+        for (int i = 0; i < count(); ++i) {
+            const int right = sectionViewportPosition(i) + sectionSize(i) - 1;
+            if (right >= 0 && right <= end)
+                fillGridLine(&p, Qt::Vertical, right, 0, height - 1, width, color);
+        }
+        fillGridLine(&p, Qt::Horizontal, height - 1, 0, end, width, color);
+    }
+};
 
 // Cell texts of the grid. Model row r is grid row r + 1; grid row 0 is the
 // header. Column 1 has no text of its own, but screen readers hear the row's
@@ -150,7 +208,10 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette& pal = grid_->palette();
         p->save();
-        p->fillRect(option.rect,
+        // The background reaches under the cell's grid lines, which the grid
+        // draws over it in whole device pixels: where a logical pixel covers
+        // more device pixels than the line, they take the cell's colour.
+        p->fillRect(option.rect.adjusted(0, 0, 1, 1),
                     selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
         p->setFont(grid_->font());
         const QColor own = grid_->model_->colors[index.row() + 1][index.column()];
@@ -169,6 +230,10 @@ private:
 };
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setHorizontalHeader(new GridHeader(this));
+    // The view keeps a pixel for each grid line and draws none: paintEvent
+    // draws them in whole device pixels.
+    setGridStyle(Qt::NoPen);
     // Hidden before the rows arrive: a shown row header would measure the
     // labels of its 256 rows for a width it never uses.
     verticalHeader()->hide();
@@ -200,13 +265,54 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new GridM
     // The header row in the information colour, as a fixed row.
     header->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: #FFFFE1; color: #000080;"
-                       " border: none; border-right: 1px solid palette(mid); border-bottom: 1px "
-                       "solid palette(mid);"
-                       " padding-left: 2px; }"));
+                       " border: none; padding-left: 2px; }"));
     showSelection();
 }
 
 TStringGrid::~TStringGrid() = default;
+
+void TStringGrid::paintEvent(QPaintEvent* e) {
+    QTableView::paintEvent(e);
+    QPainter p(viewport());
+    p.setClipRegion(e->region());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const int width = gridLineWidth(viewport()->devicePixelRatioF());
+    const QRect dirty = e->region().boundingRect();
+    const int firstRow = std::max(0, rowAt(dirty.top()));
+    int lastRow = rowAt(dirty.bottom());
+    if (lastRow < 0)
+        lastRow = model_->rowCount({}) - 1;
+    int firstCol = columnAt(dirty.left());
+    if (firstCol < 0)
+        firstCol = 0;
+    int lastCol = columnAt(dirty.right());
+    if (lastCol < 0)
+        lastCol = ColCount - 1;
+    // The lines end with the last row and column, as the cells do.
+    const int right = columnViewportPosition(ColCount - 1) + columnWidth(ColCount - 1) - 1;
+    const int bottom = rowViewportPosition(RowCount - 2) + rowHeight(RowCount - 2) - 1;
+    const int top = std::max(dirty.top(), 0);
+    const int left = std::max(dirty.left(), 0);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int at = rowViewportPosition(row) + rowHeight(row) - 1;
+        fillGridLine(&p, Qt::Horizontal, at, left, std::min(dirty.right(), right), width, color);
+    }
+    for (int col = firstCol; col <= lastCol; ++col) {
+        const int at = columnViewportPosition(col) + columnWidth(col) - 1;
+        fillGridLine(&p, Qt::Vertical, at, top, std::min(dirty.bottom(), bottom), width, color);
+    }
+}
+
+QRegion TStringGrid::visualRegionForSelection(const QItemSelection& selection) const {
+    // A cell's background reaches under its grid lines.
+    QRegion region;
+    for (const QRect& r : QTableView::visualRegionForSelection(selection))
+        region += r.adjusted(0, 0, 1, 1);
+    return region;
+}
 
 QString TStringGrid::Cells(int col, int row) const {
     if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)

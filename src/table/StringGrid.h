@@ -72,6 +72,9 @@ public:
     // Widens a column to its longest text in the grid's font, or back to
     // its design width when every text fits that.
     void fitColumnToTexts(int col);
+    // The width of the grid lines in device pixels at a device pixel ratio:
+    // the same for every line, whole pixels at any scale.
+    static int gridLineWidth(qreal devicePixelRatio);
 
 Q_SIGNALS:
     void OnSelectCell(int ACol, int ARow, bool* CanSelect);
@@ -85,6 +88,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
     void keyboardSearch(const QString&) override {}  // no type-ahead
 
 private:
