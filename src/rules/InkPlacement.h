@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 
 namespace glifora {
 
@@ -24,6 +25,16 @@ constexpr int shiftInto(int inkFirst, int inkLast, int roomFirst, int roomLast) 
 constexpr QPoint shiftInto(const QRect& ink, const QRect& room) {
     return {shiftInto(ink.left(), ink.right(), room.left(), room.right()),
             shiftInto(ink.top(), ink.bottom(), room.top(), room.bottom())};
+}
+
+// The pixel size to try next for a text whose ink is `ink` pixels long at
+// `pixels` and must fit in `room` pixels: `pixels` when it fits; else
+// smaller in proportion, and at least one pixel smaller, never below 1.
+constexpr int pixelsToFit(int pixels, int ink, int room) {
+    if (ink <= room || ink <= 0 || pixels <= 1)
+        return pixels;
+    return std::clamp(static_cast<int>(static_cast<long long>(pixels) * std::max(room, 0) / ink), 1,
+                      pixels - 1);
 }
 
 }  // namespace glifora

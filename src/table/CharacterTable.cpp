@@ -1,9 +1,11 @@
 #include "table/CharacterTable.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <algorithm>
 #include <exception>
 
 #include "platform/KeyboardLayout.h"
@@ -86,23 +88,34 @@ void CharacterTable::drawCharacter(int col, int row, const QRect& rect, QPainter
         cellBase_ = painter->font();
         cellFont_ = inChosenFamily(cellBase_, characterFamily_);
         cellFont_.setPointSize(12);
-        cellAscent_ = QFontMetrics(cellFont_).ascent();
-        cellInk_.fill(QRect());
+        // The row's other texts stand at the top of their room, the grid's
+        // font's ascent above their baseline.
+        cellBaseline_ =
+            TStringGrid::textRoom(QRect(0, 0, 1, 1)).top() + QFontMetricsF(cellBase_).ascent();
+        cellGlyphs_.fill(CellGlyph{});
         cellFontValid_ = true;
     }
     const int code = row - 1;
     const QString text(QChar(static_cast<char16_t>(code)));
-    // The character's top-left corner at the cell's top, 10 pixels in; moved
-    // up or down where its ink would leave the cell (marks above the font's
-    // ascent, descenders below its descent).
-    QRect& ink = cellInk_[static_cast<std::size_t>(code)];
-    if (ink.isNull())
-        ink = inkOf(cellFont_, text);
-    QPoint at(rect.left() + 10, rect.top() + cellAscent_);
-    at.ry() += shiftInto(ink.top() + at.y(), ink.bottom() + at.y(), rect.top(), rect.bottom());
-    painter->setFont(cellFont_);
+    // The character on the row's baseline, 10 pixels in; drawn smaller where
+    // its ink is taller than the cell (fonts with a tall line), and moved up
+    // or down only where its ink would leave the cell (marks above the
+    // font's ascent, descenders below its descent).
+    CellGlyph& glyph = cellGlyphs_[static_cast<std::size_t>(code)];
+    if (glyph.room != rect.size()) {
+        // The room starts where the character does.
+        glyph.font =
+            fittedToRoom(cellFont_, text, QSize(std::max(1, rect.width() - 10), rect.height()));
+        glyph.ink = inkOf(glyph.font, text);
+        glyph.room = rect.size();
+    }
+    const QPointF at(rect.left() + 10, rect.top() + cellBaseline_);
+    const int baseline = qFloor(at.y());
+    const qreal down = shiftInto(glyph.ink.top() + baseline, glyph.ink.bottom() + baseline,
+                                 rect.top(), rect.bottom());
+    painter->setFont(glyph.font);
     // The pen stays as the grid prepared it: navy, or the highlight text colour.
-    painter->drawText(at, text);
+    painter->drawText(at + QPointF(0, down), text);
 }
 
 void CharacterTable::redraw() {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <memory>
@@ -69,9 +70,16 @@ private:
     // being painted; rebuilt when either changes, not for every cell.
     mutable QFont cellBase_;
     mutable QFont cellFont_;
-    mutable int cellAscent_ = 0;
-    // The ink of each code's character in that font, measured when first drawn.
-    mutable std::array<QRect, 256> cellInk_;
+    // The row's baseline below the cell's top.
+    mutable qreal cellBaseline_ = 0;
+    // Each code's character in that font, measured when first drawn: the
+    // font it is drawn in (smaller where it would not fit the cell) and its ink.
+    struct CellGlyph {
+        QFont font;
+        QRect ink;
+        QSize room;  // of the cell it was measured for; empty before
+    };
+    mutable std::array<CellGlyph, 256> cellGlyphs_;
     mutable bool cellFontValid_ = false;
     bool spanish_ = false;
     // Whether the key prompt stands in the status bar since the last control

@@ -1,10 +1,13 @@
 #include "widgets/TextRoom.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QTextDocument>
 #include <algorithm>
+
+#include "rules/InkPlacement.h"
 
 namespace glifora {
 
@@ -54,6 +57,24 @@ void keepInkInside(QLabel* label) {
 
 QRect inkOf(const QFont& font, const QString& text) {
     return QFontMetricsF(font).tightBoundingRect(text).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QFont fittedToRoom(const QFont& font, const QString& text, QSize room) {
+    QFont fitted = font;
+    QRect ink = inkOf(fitted, text);
+    int pixels = QFontInfo(fitted).pixelSize();
+    // Hinting makes the ink grow a little unevenly with the size: measured
+    // again at each size tried.
+    while (ink.height() > room.height() || ink.width() > room.width()) {
+        const int next = std::min(pixelsToFit(pixels, ink.height(), room.height()),
+                                  pixelsToFit(pixels, ink.width(), room.width()));
+        if (next >= pixels)
+            break;
+        pixels = next;
+        fitted.setPixelSize(pixels);
+        ink = inkOf(fitted, text);
+    }
+    return fitted;
 }
 
 }  // namespace glifora

@@ -29,4 +29,10 @@ void keepInkInside(QLabel* label);
 // descenders below their descent.
 QRect inkOf(const QFont& font, const QString& text);
 
+// The font, at a smaller pixel size where the text's ink (as inkOf gives
+// it) is taller or wider than a room, so that it fits; the font as it is
+// where the ink fits already. Fonts with a tall line (Noto Naskh Arabic)
+// draw glyphs taller than a room made for Latin text.
+QFont fittedToRoom(const QFont& font, const QString& text, QSize room);
+
 }  // namespace glifora

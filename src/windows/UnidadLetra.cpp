@@ -36,18 +36,21 @@ void TPanel::setCaption(const QString& caption) {
 
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    // Centred by the font's line; moved where the character's ink would
-    // leave the panel (marks above the font's ascent), one pixel in from
-    // its edges.
+    // Centred by the font's line; drawn smaller where the character's ink
+    // is taller or wider than the panel (fonts with a tall line), and moved
+    // where it would leave the panel (marks above the font's ascent), one
+    // pixel in from its edges.
     constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    const QFontMetrics fm(font());
-    const QRect line = fm.boundingRect(rect(), flags, caption_);
     QString shown = caption_;
     shown.replace(QLatin1String("&&"), QLatin1String("&"));
-    const QRect ink = inkOf(font(), shown).translated(line.left(), line.top() + fm.ascent());
-    const QPoint shift = shiftInto(ink, rect().adjusted(1, 1, -1, -1));
+    const QRect room = rect().adjusted(1, 1, -1, -1);
+    const QFont drawn = fittedToRoom(font(), shown, room.size());
+    p.setFont(drawn);
+    const QFontMetrics fm(drawn);
+    const QRect line = fm.boundingRect(rect(), flags, caption_);
+    const QRect ink = inkOf(drawn, shown).translated(line.left(), line.top() + fm.ascent());
+    const QPoint shift = shiftInto(ink, room);
     p.drawText(rect().translated(shift), flags, caption_);
 }
 
