@@ -1,6 +1,7 @@
 #include "keyboard/KeyboardPicture.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,13 +17,16 @@
 namespace glifora {
 namespace {
 
-// Sizes on the drawing, in millimetres: a cap's inner margin, its corner
-// radius, and the heights of its symbols and of its smaller texts.
+// Sizes on the drawing, in millimetres: a cap's inner margin and its corner
+// radius.
 constexpr qreal kPadding = 1.3;
 constexpr qreal kCorner = 1.2;
-constexpr qreal kLabelHeight = 4.8;
-constexpr qreal kSmallHeight = 3.4;
-// Pixels per millimetre of the window's first size, and the least it shrinks to.
+// A cap's symbols are this much larger than its smaller texts (AltGr
+// symbol, a named key's name), which are drawn in the widget's font at its
+// own size when the picture has its first size.
+constexpr qreal kLabelToSmall = 1.4;
+// The least number of pixels per millimetre of the first size, and the
+// least it shrinks to.
 constexpr qreal kDefaultScale = 2.5;
 constexpr qreal kLeastScale = 1.0;
 constexpr int kMargin = 4;  // pixels around the keyboard
@@ -44,13 +48,27 @@ bool isAxisRectangle(const QPolygonF& outline) {
     return true;
 }
 
-// The pixel size that fits a text in a width, no larger than `pixels`.
-int fittedPixels(const QFont& base, int pixels, const QStringList& texts, qreal width) {
+// A named key's name is printed on as many lines as it has words where it
+// is too wide for one; its widest word must fit.
+QStringList nameWords(const QString& name) {
+    return name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QFont atPixels(const QFont& base, int pixels) {
     QFont font = base;
     font.setPixelSize(pixels);
-    const QFontMetricsF metrics(font);
+    return font;
+}
+
+qreal widestOf(const QFontMetricsF& metrics, const QStringList& texts) {
     qreal widest = 0;
     for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
+// The pixel size that fits a text in a width, no larger than `pixels`.
+int fittedPixels(const QFont& base, int pixels, const QStringList& texts, qreal width) {
+    const qreal widest = widestOf(QFontMetricsF(atPixels(base, pixels)), texts);
     if (widest <= width || widest <= 0)
         return pixels;
     return std::max(1, static_cast<int>(pixels * width / widest));
@@ -77,12 +95,54 @@ KeyboardPicture::KeyboardPicture(std::shared_ptr<const KeyboardLayout> layout,
         keys_.push_back(std::move(key));
     }
     drawn_.resize(keys_.size());
+    measure();
+}
+
+void KeyboardPicture::measure() {
+    // The first size is the one at which every cap holds its texts with the
+    // smaller ones at the font's own size: each word of a name, the symbols,
+    // the plain symbol beside the AltGr one, and two lines of symbols.
+    smallPixels_ = std::max(1, QFontInfo(font()).pixelSize());
+    labelPixels_ = std::max(smallPixels_ + 1, qRound(smallPixels_ * kLabelToSmall));
+    const QFontMetricsF small(atPixels(font(), smallPixels_));
+    const QFontMetricsF label(atPixels(font(), labelPixels_));
+    const qreal gap = small.horizontalAdvance(QLatin1Char(' '));
+    defaultScale_ = kDefaultScale;
+    for (const Key& key : keys_) {
+        const QSizeF size = key.outline.boundingRect().size();
+        const CapLabel& cap = key.cap;
+        qreal wide = 0;
+        qreal tall = 0;
+        if (!cap.name.isEmpty()) {
+            const QStringList words = nameWords(cap.name);
+            wide = widestOf(small, words);
+            tall = small.height() * std::max<qsizetype>(1, words.size());
+        } else if (!cap.empty()) {
+            wide =
+                std::max(label.horizontalAdvance(cap.shifted),
+                         label.horizontalAdvance(cap.plain) +
+                             (cap.altGr.isEmpty() ? 0 : gap + small.horizontalAdvance(cap.altGr)));
+            tall = 2 * label.height();
+        }
+        defaultScale_ = std::max({defaultScale_, scaleToHold(wide, size.width(), kPadding),
+                                  scaleToHold(tall, size.height(), 0.6 * kPadding)});
+    }
+    updateGeometry();
+}
+
+void KeyboardPicture::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        measure();
+        place();
+        update();
+    }
 }
 
 KeyboardPicture::~KeyboardPicture() = default;
 
 QSize KeyboardPicture::sizeHint() const {
-    return (extent_.size() * kDefaultScale).toSize() + QSize(2 * kMargin, 2 * kMargin);
+    return (extent_.size() * defaultScale_).toSize() + QSize(2 * kMargin, 2 * kMargin);
 }
 
 QSize KeyboardPicture::minimumSizeHint() const {
@@ -102,8 +162,10 @@ void KeyboardPicture::place() {
         0, std::min(room.width() / extent_.width(), room.height() / extent_.height()));
     origin_ = room.topLeft() + QPointF((room.width() - extent_.width() * scale_) / 2,
                                        (room.height() - extent_.height() * scale_) / 2);
-    const int labelPixels = std::max(1, qRound(kLabelHeight * scale_));
-    const int smallPixels = std::max(1, qRound(kSmallHeight * scale_));
+    // The texts grow and shrink with the keys.
+    const qreal grown = scale_ / defaultScale_;
+    const int labelPixels = std::max(1, qRound(labelPixels_ * grown));
+    const int smallPixels = std::max(1, qRound(smallPixels_ * grown));
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const Key& key = keys_[i];
         Drawn& d = drawn_[i];
@@ -129,7 +191,8 @@ void KeyboardPicture::place() {
         d.label = font();
         d.label.setPixelSize(fittedPixels(font(), labelPixels, {cap.shifted, cap.plain}, width));
         d.small = font();
-        d.small.setPixelSize(fittedPixels(font(), smallPixels, {cap.name, cap.altGr}, width));
+        d.small.setPixelSize(
+            fittedPixels(font(), smallPixels, nameWords(cap.name) << cap.altGr, width));
     }
 }
 
@@ -164,7 +227,7 @@ void KeyboardPicture::drawKey(QPainter& p, const Key& key, const Drawn& d) const
     const CapLabel& cap = key.cap;
     if (!cap.name.isEmpty()) {
         p.setFont(d.small);
-        p.drawText(inner, Qt::AlignCenter, cap.name);
+        p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, cap.name);
     } else {
         p.setFont(d.label);
         if (!cap.shifted.isEmpty())

@@ -63,6 +63,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -73,6 +74,8 @@ private:
         QFont label;  // the shifted and plain symbols
         QFont small;  // AltGr symbol and the named key's name
     };
+    // The first size and the texts' sizes at it, from the keys and the font.
+    void measure();
     void place();
     void drawKey(QPainter& p, const Key& key, const Drawn& drawn) const;
     // Repaints the keys that changed and tells screen readers.
@@ -84,7 +87,12 @@ private:
     std::vector<Drawn> drawn_;
     QRectF extent_;    // of all keys, millimetres
     qreal scale_ = 0;  // pixels per millimetre at the present size
-    QPointF origin_;   // where the extent's top left is drawn
+    // Pixels per millimetre of the first size, and the pixel sizes of the
+    // symbols and of the smaller texts at it.
+    qreal defaultScale_ = 1;
+    int labelPixels_ = 1;
+    int smallPixels_ = 1;
+    QPointF origin_;  // where the extent's top left is drawn
     int code_ = -1;
     bool sequences_ = false;
     bool lightsNothing_ = false;

@@ -32,6 +32,14 @@ struct CapLabel {
 // without keysyms.
 CapLabel capLabel(const KeyboardLayout& layout, std::uint8_t key, bool spanish);
 
+// Pixels per millimetre at which a text `pixels` wide fits a cap
+// `capMillimetres` wide less `paddingMillimetres` on each side; 0 when the
+// text is empty or the cap leaves it no room at any scale.
+constexpr double scaleToHold(double pixels, double capMillimetres, double paddingMillimetres) {
+    const double room = capMillimetres - 2 * paddingMillimetres;
+    return pixels <= 0 || room <= 0 ? 0 : pixels / room;
+}
+
 // The cap for a screen reader: its words, or for a cap made by hand its
 // symbols in the order plain, shifted, AltGr ("1, !, |"), or its name.
 QString capAccessibleName(const CapLabel& cap);
