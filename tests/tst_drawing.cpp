@@ -246,6 +246,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         KeyboardPicture* picture = window.picture();
         QCOMPARE(picture->size(), picture->sizeHint());
+        // The least size is one pixel per millimetre.
+        qInfo("first size %dx%d, %.2f pixels per millimetre, with a font of %d pixels",
+              window.width(), window.height(),
+              double(picture->width() - 8) / (picture->minimumSizeHint().width() - 8),
+              QFontInfo(picture->font()).pixelSize());
         const QImage shot = shotOf(picture);
         const qreal ratio = shot.devicePixelRatio();
         const QFont font = picture->font();

@@ -29,6 +29,28 @@ private Q_SLOTS:
                                       QRect(QPoint(23, 23), QPoint(44, 44)));
         QCOMPARE(both, QPoint(shift, shift));
     }
+
+    // A glyph taller than its room is tried next at a size smaller in
+    // proportion, always at least a pixel smaller, never below one pixel.
+    void pixelsToFit_data() {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("ink");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("next");
+        QTest::newRow("fits: same size") << 16 << 20 << 22 << 16;
+        QTest::newRow("exactly the room: same size") << 16 << 22 << 22 << 16;
+        QTest::newRow("a third too tall") << 96 << 172 << 127 << 70;
+        QTest::newRow("a pixel too tall: a pixel smaller") << 16 << 23 << 22 << 15;
+        QTest::newRow("no room: one pixel") << 16 << 23 << 0 << 1;
+        QTest::newRow("one pixel stays") << 1 << 5 << 2 << 1;
+    }
+    void pixelsToFit() {
+        QFETCH(int, pixels);
+        QFETCH(int, ink);
+        QFETCH(int, room);
+        QFETCH(int, next);
+        QCOMPARE(glifora::pixelsToFit(pixels, ink, room), next);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestInkPlacement)
