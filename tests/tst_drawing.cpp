@@ -127,8 +127,13 @@ private Q_SLOTS:
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QCOMPARE(TStringGrid::gridLineWidth(grid.devicePixelRatioF()), width);
-        const QImage cells = shotOf(grid.viewport());
-        const qreal ratio = cells.devicePixelRatio();
+        // The whole grid drawn, frame and header included: its cells start
+        // at the frame's width, a fraction of a device pixel at some scales.
+        const QImage whole = shotOf(&grid);
+        const qreal ratio = whole.devicePixelRatio();
+        QImage cells = whole.copy(devicePixels(
+            QRect(grid.viewport()->mapTo(&grid, QPoint(0, 0)), grid.viewport()->size()), ratio));
+        cells.setDevicePixelRatio(ratio);
         const QRgb base = grid.palette().color(QPalette::Base).rgb();
         const QRgb highlight = grid.palette().color(QPalette::Highlight).rgb();
         QStyleOptionViewItem option;
