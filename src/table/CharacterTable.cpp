@@ -104,9 +104,13 @@ void CharacterTable::drawCharacter(int col, int row, const QRect& rect, QPainter
     CellGlyph& glyph = cellGlyphs_[static_cast<std::size_t>(code)];
     if (glyph.room != rect.size()) {
         // The room starts where the character does.
-        glyph.font =
-            fittedToRoom(cellFont_, text, QSize(std::max(1, rect.width() - 10), rect.height()));
-        glyph.ink = inkOf(glyph.font, text);
+        const QSize room(std::max(1, rect.width() - 10), rect.height());
+        glyph.font = cellFont_;
+        glyph.ink = inkOf(cellFont_, text);
+        if (glyph.ink.height() > room.height() || glyph.ink.width() > room.width()) {
+            glyph.font = fittedToRoom(cellFont_, text, room);
+            glyph.ink = inkOf(glyph.font, text);
+        }
         glyph.room = rect.size();
     }
     const QPointF at(rect.left() + 10, rect.top() + cellBaseline_);

@@ -62,10 +62,15 @@ QRect inkOf(const QFont& font, const QString& text) {
 QFont fittedToRoom(const QFont& font, const QString& text, QSize room) {
     QFont fitted = font;
     QRect ink = inkOf(fitted, text);
-    int pixels = QFontInfo(fitted).pixelSize();
+    const auto fits = [&room](const QRect& r) {
+        return r.height() <= room.height() && r.width() <= room.width();
+    };
+    if (fits(ink))
+        return fitted;
     // Hinting makes the ink grow a little unevenly with the size: measured
     // again at each size tried.
-    while (ink.height() > room.height() || ink.width() > room.width()) {
+    int pixels = QFontInfo(fitted).pixelSize();
+    while (!fits(ink)) {
         const int next = std::min(pixelsToFit(pixels, ink.height(), room.height()),
                                   pixelsToFit(pixels, ink.width(), room.width()));
         if (next >= pixels)
