@@ -138,6 +138,64 @@ private Q_SLOTS:
         QCOMPARE(f.exec(), int(QDialog::Accepted));
         QVERIFY(platform.openedMail.isEmpty());
     }
+
+    // Without a mouse: OK has the focus, Tab reaches the toggle and then the
+    // link, Space or Enter acts on the one with the focus, Escape closes.
+    void byKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void byKeyboard() {
+        QFETCH(int, key);
+        TestPlatform platform(QStringLiteral("es"));
+        TForm1 f(platform, nullptr);
+        const Ui::TForm1& c = f.controls();
+        QList<QWidget*> focused;
+        QString toggled;
+        QTimer::singleShot(0, &f, [&] {
+            const auto press = [&f](int k) { QTest::keyClick(f.focusWidget(), Qt::Key(k)); };
+            focused << f.focusWidget();
+            press(Qt::Key_Tab);
+            focused << f.focusWidget();
+            press(key);
+            toggled = c.Label12->text();
+            press(Qt::Key_Tab);
+            focused << f.focusWidget();
+            press(key);  // the mail link: mail, and the window closes
+            if (f.isVisible())
+                f.done(-1);
+        });
+        QCOMPARE(f.exec(), int(QDialog::Rejected));
+        QCOMPARE(focused, (QList<QWidget*>{c.BitBtn1, c.Label12, c.Label4}));
+        QCOMPARE(toggled, QStringLiteral("Castellano"));
+        QCOMPARE(platform.openedMail, QStringList{QStringLiteral(GLIFORA_CONTACT)});
+    }
+
+    void escapeCloses() {
+        TestPlatform platform(QStringLiteral("us"));
+        TForm1 f(platform, nullptr);
+        QTimer::singleShot(0, &f, [&] {
+            QTest::keyClick(f.focusWidget(), Qt::Key_Escape);
+            if (f.isVisible())
+                f.done(-1);
+        });
+        QCOMPARE(f.exec(), int(QDialog::Rejected));
+        QVERIFY(platform.openedMail.isEmpty());
+    }
+
+    // The link and the toggle show the focus when they have it.
+    void focusIsShown() {
+        TestPlatform platform(QStringLiteral("us"));
+        TForm1 f(platform, nullptr);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QWidget* link = f.controls().Label4;
+        const QImage unfocused = link->grab().toImage();
+        link->setFocus(Qt::TabFocusReason);
+        QVERIFY(link->hasFocus());
+        QVERIFY(link->grab().toImage() != unfocused);
+    }
 };
 
 QTEST_MAIN(TestAbout)

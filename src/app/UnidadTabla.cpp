@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -98,6 +99,7 @@ void TASCII::FormCreate() {
 
     keyboard_->showKeyboardLanguage(*layout_);
     keyboard_->checkChangeButton();
+    changeItem_->setVisible(!SpeedButton2->isHidden());
     table_->writeHeader();
     fonts_->fill(platform_.fontFamilies());
     // No Linux system ships a family named exactly Arial: without it the
@@ -176,6 +178,24 @@ void TASCII::createMenus() {
     showKeyboard_->setCheckable(true);
     findCharacter_ = PopupMenu2->addAction(FindTexts::MenuItem.in(true));
     findCharacter_->setObjectName(QStringLiteral("findCharacter"));
+    // The panel's controls, for a keyboard: Tab, F6 and F10 stay in the table.
+    PopupMenu2->addSeparator()->setObjectName(QStringLiteral("N2"));
+    fontItem_ = PopupMenu2->addAction(MainTexts::FontItem.in(true));
+    fontItem_->setObjectName(QStringLiteral("fontItem"));
+    changeItem_ = PopupMenu2->addAction(MainTexts::ChangeItem.in(true));
+    changeItem_->setObjectName(QStringLiteral("changeItem"));
+    aboutItem_ = PopupMenu2->addAction(MainTexts::AboutItem.in(true));
+    aboutItem_->setObjectName(QStringLiteral("aboutItem"));
+    exitItem_ = PopupMenu2->addAction(MainTexts::ExitItem.in(true));
+    exitItem_->setObjectName(QStringLiteral("exitItem"));
+}
+
+void TASCII::openTableMenuByKeyboard() {
+    StringGrid1->setFocus();
+    const QRect viewport = StringGrid1->viewport()->rect();
+    const QRect cell = StringGrid1->CellRect(StringGrid1->Col(), StringGrid1->Row()) & viewport;
+    const QPoint at = cell.isEmpty() ? viewport.topLeft() : cell.center();
+    PopupMenu2->popup(StringGrid1->viewport()->mapToGlobal(at));
 }
 
 void TASCII::createAreas() {
@@ -204,6 +224,10 @@ void TASCII::connectHandlers() {
     connect(deadKeySequences_, &QAction::triggered, this, &TASCII::deadKeySequencesToggled);
     connect(showKeyboard_, &QAction::triggered, this, &TASCII::showKeyboardToggled);
     connect(findCharacter_, &QAction::triggered, this, &TASCII::openFindWindow);
+    connect(fontItem_, &QAction::triggered, fonts_, &FontList::takeKeyboard);
+    connect(changeItem_, &QAction::triggered, this, &TASCII::SpeedButton2Click);
+    connect(aboutItem_, &QAction::triggered, this, &TASCII::SpeedButton1Click);
+    connect(exitItem_, &QAction::triggered, this, &TASCII::BitBtn1Click);
     // Every way a character becomes current (a click, a typed key, the
     // arrows, the selection commands) moves the grid's current cell.
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -225,10 +249,12 @@ void TASCII::connectHandlers() {
             findWindow_->setFamily(family);
     });
     connect(fonts_, &FontList::familyPicked, this, &TASCII::showFamily);
+    connect(fonts_, &FontList::keyboardReturned, StringGrid1, [this] { StringGrid1->setFocus(); });
 
     // Context-menu requests and double-clicks of the panel reach the help handlers.
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Label7, BitBtn2, Label1, Label2,
-                                                      Label5, Label6, Label4, SpeedButton2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ComboBox1, Label7, BitBtn2, Label1, Label2, Label5, Label6,
+                                         Label4, SpeedButton2, StringGrid1})
         w->installEventFilter(this);
 }
 
@@ -246,10 +272,13 @@ bool TASCII::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::ContextMenu:
             // The Applications key is a key-down like any other: the
-            // inspector has named it and given the table the focus. Only a
-            // right-click asks a control for its balloon.
-            if (static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard)
+            // inspector has named it, and it opens the table's menu
+            // wherever the focus was. Only a right-click asks a control for
+            // its balloon.
+            if (static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+                openTableMenuByKeyboard();
                 return true;
+            }
             if (watched == ComboBox1 || watched == Label7)
                 ComboBox1ContextPopup();
             else if (watched == BitBtn2)
@@ -279,6 +308,17 @@ bool TASCII::eventFilter(QObject* watched, QEvent* e) {
             break;
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+// Shift+F10 opens the table's menu, as the Menu key does; the inspector has
+// named the key already. No control of the window takes it.
+void TASCII::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+        openTableMenuByKeyboard();
+        e->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 bool TASCII::event(QEvent* e) {
@@ -341,6 +381,10 @@ void TASCII::applyEnglishTexts() {
     deadKeySequences_->setText(T::DeadKeySequences.in(false));
     showKeyboard_->setText(T::ShowKeyboard.in(false));
     findCharacter_->setText(FindTexts::MenuItem.in(false));
+    fontItem_->setText(T::FontItem.in(false));
+    changeItem_->setText(T::ChangeItem.in(false));
+    aboutItem_->setText(T::AboutItem.in(false));
+    exitItem_->setText(T::ExitItem.in(false));
 
     // Screen readers hear the hints and headings in the same language.
     for (QWidget* w : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(ComboBox1),
@@ -368,15 +412,19 @@ void TASCII::FormClose() {
 }
 
 // Key-press inspector: a key-down is named and gives the table the focus;
-// the character it types selects its cell.
+// the character it types selects its cell. The font list, given the
+// keyboard from the table menu, keeps it until Enter or Escape there.
 void TASCII::FormKeyDown(std::uint8_t virtualKey) {
-    StringGrid1->setFocus();
+    if (!fonts_->hasKeyboard())
+        StringGrid1->setFocus();
     StatusBar1->setSimpleText(QStringLiteral("Virtual key code: [Hex] ") +
                               TextoTeclaVirtual(virtualKey, EsEspanol));
     StatusBar1->Refresh();
 }
 
 void TASCII::FormKeyPress(char32_t key) {
+    if (fonts_->hasKeyboard())
+        return;  // the list's own search by the first letters
     table_->selectCharacter(key);
     // The table ends at 255; with the Find window open, what lies beyond is
     // looked up there.
@@ -517,7 +565,8 @@ void TASCII::ComboBox1Click() {
 }
 
 void TASCII::showFamily(const QString& family) {
-    StringGrid1->setFocus();
+    if (!fonts_->hasKeyboard())
+        StringGrid1->setFocus();
     table_->redraw();
     Label9->setFont(inChosenFamily(Label9->font(), family));
     keepInkInside(Label9);

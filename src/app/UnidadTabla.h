@@ -60,12 +60,16 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void applyDesign();  // fonts, colours and pictures of the design
     void createMenus();
+    // The table's menu opened from the keyboard (the Menu key, Shift+F10),
+    // at the current cell, with the focus in the table.
+    void openTableMenuByKeyboard();
     void createAreas();
     void connectHandlers();
 
@@ -139,6 +143,11 @@ private:
     QAction* deadKeySequences_ = nullptr;  // checkable: sequences in the key column
     QAction* showKeyboard_ = nullptr;      // checkable: the keyboard window shown
     QAction* findCharacter_ = nullptr;     // opens the Find window
+    // What the panel's controls do, reached without a mouse.
+    QAction* fontItem_ = nullptr;    // the focus to the font list
+    QAction* changeItem_ = nullptr;  // the Change button's command, when it is shown
+    QAction* aboutItem_ = nullptr;
+    QAction* exitItem_ = nullptr;
 
     Platform& platform_;
     std::shared_ptr<const KeyboardLayout> layout_;  // read once, in FormCreate

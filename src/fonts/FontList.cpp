@@ -1,8 +1,12 @@
 #include "fonts/FontList.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <algorithm>
 
 #include "fonts/FontEntryDelegate.h"
@@ -21,6 +25,45 @@ const QString kRefusedFamily = QStringLiteral("Arial Unicode MS");
 FontList::FontList(QComboBox* list, QObject* parent) : QObject(parent), list_(list) {
     connect(list_, &QComboBox::currentIndexChanged, this,
             [this] { Q_EMIT currentFamilyChanged(currentFamily()); });
+    list_->installEventFilter(this);
+}
+
+void FontList::takeKeyboard() {
+    list_->setFocus(Qt::ShortcutFocusReason);
+    keyboard_ = true;
+}
+
+// Its open entries and another window (the message of a refused family)
+// take the focus for a while and give it back; it ends when the window's
+// focus is elsewhere.
+bool FontList::hasKeyboard() const {
+    return keyboard_ && list_->window()->focusWidget() == list_;
+}
+
+bool FontList::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != list_ || !keyboard_)
+        return false;
+    if (e->type() == QEvent::KeyPress) {
+        // With the entries open, Enter picks and Escape closes them, as the
+        // list itself does; closed, either gives the keyboard back, once
+        // the key is done with: what it types is the list's.
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) &&
+            !list_->view()->isVisible() && hasKeyboard()) {
+            QTimer::singleShot(0, this, [this] {
+                keyboard_ = false;
+                Q_EMIT keyboardReturned();
+            });
+            return true;
+        }
+    } else if (e->type() == QEvent::FocusIn) {
+        // Given back by a click, the list is the mouse's again.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+            reason == Qt::BacktabFocusReason)
+            keyboard_ = false;
+    }
+    return false;
 }
 
 QString FontList::currentFamily() const {

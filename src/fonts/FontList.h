@@ -31,14 +31,28 @@ public:
     // The family of the current entry, empty when none.
     QString currentFamily() const;
 
+    // Gives the list the keyboard focus, as the table menu's "Font" item
+    // does. Until Enter or Escape there, or until the focus goes elsewhere,
+    // the list holds the keyboard: its keys choose a family, and a pick
+    // leaves the focus in the list.
+    void takeKeyboard();
+    bool hasKeyboard() const;
+
 Q_SIGNALS:
     // The current entry changed, by a pick or otherwise; empty when none.
     void currentFamilyChanged(const QString& family);
     // The user picked a family that may be shown.
     void familyPicked(const QString& family);
+    // Enter or Escape in the list that held the keyboard: the focus goes
+    // back to where the keys are read.
+    void keyboardReturned();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QComboBox* list_;
+    bool keyboard_ = false;
 };
 
 }  // namespace glifora

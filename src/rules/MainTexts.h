@@ -30,6 +30,12 @@ inline constexpr BilingualText Todas1{u"Todo", u"All"};
 inline constexpr BilingualText DeadKeySequences{u"Secuencias de teclas muertas",
                                                 u"Dead-key sequences"};
 inline constexpr BilingualText ShowKeyboard{u"Mostrar teclado", u"Show keyboard"};
+// The table menu's items for what the panel's controls do, so that each is
+// reached without a mouse.
+inline constexpr BilingualText FontItem{u"Fuente…", u"Font…"};
+inline constexpr BilingualText ChangeItem{u"Cambiar el teclado…", u"Change keyboard…"};
+inline constexpr BilingualText AboutItem{u"Acerca de…", u"About…"};
+inline constexpr BilingualText ExitItem{u"Salir", u"Exit"};
 }  // namespace MainTexts
 
 }  // namespace glifora

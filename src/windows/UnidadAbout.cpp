@@ -1,6 +1,9 @@
 #include "windows/UnidadAbout.h"
 
+#include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 #include "platform/KeyboardLayout.h"
@@ -66,6 +69,16 @@ TForm1::TForm1(Platform& platform, QWidget* owner)
     Bevel1->setFrameRect(QRect(0, 0, Bevel1->width(), 2));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 
+    // The toggle and the link are reached by Tab after OK, which has the
+    // focus first; a click does not give them the focus.
+    for (ClickLabel* l : {Label12, Label4}) {
+        l->setFocusPolicy(Qt::TabFocus);
+        l->installEventFilter(this);
+    }
+    setTabOrder(BitBtn1, Label12);
+    setTabOrder(Label12, Label4);
+    BitBtn1->setFocus();
+
     connect(Label12, &ClickLabel::clicked, this, &TForm1::Label12Click);
     connect(Label4, &ClickLabel::clicked, this, &TForm1::Label4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
@@ -77,6 +90,35 @@ TForm1::TForm1(Platform& platform, QWidget* owner)
     for (QLabel* l :
          std::initializer_list<QLabel*>{Label12, Label1, Label7, Label8, Label3, Label4})
         l->adjustSize();
+}
+
+// Enter or Space acts on the toggle or the link with the focus, and it
+// shows the focus with the style's focus frame.
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    auto* label = qobject_cast<ClickLabel*>(watched);
+    if (!label)
+        return QDialog::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                      key->key() == Qt::Key_Space)) {
+            label->click();
+            return true;
+        }
+    } else if (e->type() == QEvent::Paint && label->hasFocus()) {
+        // The label paints itself first; the frame goes over it.
+        static_cast<QObject*>(label)->event(e);
+        QPainter painter(label);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(label);
+        // Only Tab gives them the focus.
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        frame.backgroundColor = label->palette().color(QPalette::Window);
+        label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, label);
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 // The toggle's caption names the language it switches to.
