@@ -1,7 +1,7 @@
 #include "find/CharacterDetails.h"
 
+#include <QAccessibleWidget>
 #include <QFormLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -14,6 +14,103 @@
 #include "rules/SequenceTexts.h"
 
 namespace glifora {
+namespace {
+
+// What a screen reader reads of a value: its heading as the name, the value
+// as its text (the whole of the text interface) and as its value.
+class DetailValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DetailValueAccessible(DetailValue* value)
+        : QAccessibleWidget(value, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return value()->heading();
+            case QAccessible::Value:
+                return value()->text();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    // The text interface, over the label's plain text.
+    QString text(int startOffset, int endOffset) const override {
+        return value()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(value()->text().size()); }
+    int selectionCount() const override { return value()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && value()->hasSelectedText()) {
+            *startOffset = value()->selectionStart();
+            *endOffset = *startOffset + int(value()->selectedText().size());
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int) override { value()->setSelection(0, 0); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        value()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+private:
+    DetailValue* value() const { return static_cast<DetailValue*>(widget()); }
+};
+
+QAccessibleInterface* detailValueFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(DetailValue::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new DetailValueAccessible(static_cast<DetailValue*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+DetailValue::DetailValue(const QString& heading, QWidget* parent) : QLabel(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(detailValueFactory);
+        return true;
+    }();
+    (void)installed;
+    setAccessibleName(heading);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    // The values can be selected and copied, and reached by Tab.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void DetailValue::setValue(const QString& value) {
+    const QString before = text();
+    if (value == before)
+        return;
+    setText(value);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent ev(this, 0, before, value);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
 
 // The current character, as large as the pane is wide.
 class LargeCharacter : public QWidget {
@@ -26,6 +123,11 @@ public:
     void show(char32_t c, bool any) {
         c_ = c;
         any_ = any;
+        // Read as the character itself, or its code where it has no glyph
+        // to say.
+        setAccessibleName(!any                ? QString()
+                          : QChar::isPrint(c) ? QString::fromUcs4(&c, 1)
+                                              : codeText(c));
         update();
     }
     QSize sizeHint() const override { return {120, 120}; }
@@ -77,14 +179,9 @@ CharacterDetails::CharacterDetails(const CharacterIndex& index, const GlyphCover
     box->addStretch(1);
 }
 
-QLabel* CharacterDetails::addLine(const char* name, const QString& heading) {
-    auto* value = new QLabel(this);
+DetailValue* CharacterDetails::addLine(const char* name, const QString& heading) {
+    auto* value = new DetailValue(heading, this);
     value->setObjectName(QString::fromLatin1(name));
-    value->setWordWrap(true);
-    value->setTextFormat(Qt::PlainText);
-    // The values can be selected and copied, and read by screen readers.
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    value->setAccessibleName(heading);
     auto* label = new QLabel(heading + QLatin1Char(':'), this);
     label->setBuddy(value);
     form_->addRow(label, value);
@@ -109,9 +206,7 @@ void CharacterDetails::familyChanged() {
 void CharacterDetails::clear() {
     shown_ = false;
     large_->show(0, false);
-    for (QLabel* value : findChildren<QLabel*>())
-        if (!value->buddy())
-            value->clear();
+    for (DetailValue* value : findChildren<DetailValue*>()) value->setValue(QString());
 }
 
 void CharacterDetails::showCharacter(char32_t c) {
@@ -119,8 +214,8 @@ void CharacterDetails::showCharacter(char32_t c) {
     current_ = c;
     large_->show(c, true);
     const auto set = [this](const char* name, const QString& text) {
-        if (auto* value = findChild<QLabel*>(QString::fromLatin1(name)))
-            value->setText(text);
+        if (auto* value = findChild<DetailValue*>(QString::fromLatin1(name)))
+            value->setValue(text);
     };
     set("names", index_.names(c, spanish_).join(QLatin1Char('\n')));
     set("code", codeText(c) + QStringLiteral("  (") + QString::number(c) + QLatin1Char(')'));

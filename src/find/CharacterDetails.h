@@ -1,12 +1,24 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <memory>
 
 class QFormLayout;
-class QLabel;
 
 namespace glifora {
+
+// One value of the details. A screen reader hears it by its heading
+// ("Código") as its name and the value as its text.
+class DetailValue : public QLabel {
+    Q_OBJECT
+public:
+    DetailValue(const QString& heading, QWidget* parent);
+
+    QString heading() const { return accessibleName(); }
+    // Shows the value and tells assistive technology of the new text.
+    void setValue(const QString& value);
+};
 
 class CharacterIndex;
 class GlyphCoverage;
@@ -35,7 +47,7 @@ public:
     QString line(const QString& name) const;
 
 private:
-    QLabel* addLine(const char* name, const QString& heading);
+    DetailValue* addLine(const char* name, const QString& heading);
 
     const CharacterIndex& index_;
     std::shared_ptr<const KeyboardLayout> layout_;

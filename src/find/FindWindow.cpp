@@ -1,5 +1,6 @@
 #include "find/FindWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include "rules/CharacterIndex.h"
 #include "rules/FindTexts.h"
 #include "rules/KeyRank.h"
+#include "widgets/WindowRole.h"
 
 namespace glifora {
 
@@ -44,6 +46,7 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     namespace T = FindTexts;
     setObjectName(QStringLiteral("FindWindow"));
     setWindowTitle(T::Title.in(spanish));
+    setAccessibleWindowRole(this, QAccessible::Dialog);
     // The main window ends the program; this one only closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     coverage_->setFamily(family);
@@ -54,9 +57,14 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     label->setBuddy(search_);
     search_->setObjectName(QStringLiteral("SearchLine"));
     search_->setPlaceholderText(T::SearchHint.in(spanish));
-    search_->setAccessibleName(QString(T::SearchLabel.in(spanish)).remove(QLatin1Char('&')));
+    search_->setAccessibleName(T::SearchName.in(spanish));
     search_->setAccessibleDescription(T::SearchHint.in(spanish));
     search_->setClearButtonEnabled(true);
+    // The clear button is read by its action's text.
+    if (auto* clear = search_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
+        clear->setText(T::ClearSearch.in(spanish));
+        clear->setToolTip(T::ClearSearch.in(spanish));
+    }
     onlyTyped_->setObjectName(QStringLiteral("OnlyTyped"));
 
     view_->setObjectName(QStringLiteral("Results"));

@@ -8,6 +8,7 @@
 #include "keyboard/KeyboardPicture.h"
 #include "rules/KeyboardWindowPlacement.h"
 #include "rules/KeyboardWindowTexts.h"
+#include "widgets/WindowRole.h"
 
 namespace glifora {
 
@@ -25,6 +26,7 @@ KeyboardWindow::KeyboardWindow(std::shared_ptr<const KeyboardLayout> layout,
     setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName(QStringLiteral("KeyboardWindow"));
     setWindowTitle(KeyboardWindowTexts::Title.in(spanish));
+    setAccessibleWindowRole(this, QAccessible::Window);
     picture_->setObjectName(QStringLiteral("KeyboardPicture"));
     picture_->setAccessibleName(KeyboardWindowTexts::Title.in(spanish));
     line_->setObjectName(QStringLiteral("NoKeyLine"));

@@ -10,6 +10,9 @@ inline constexpr BilingualText Title{u"Buscar un carácter", u"Find a character"
 // The table menu's item that opens the window.
 inline constexpr BilingualText MenuItem{u"Buscar un carácter…", u"Find a character…"};
 inline constexpr BilingualText SearchLabel{u"&Buscar:", u"&Search:"};
+// What a screen reader calls the search line and its clear button.
+inline constexpr BilingualText SearchName{u"Buscar", u"Search"};
+inline constexpr BilingualText ClearSearch{u"Borrar la búsqueda", u"Clear the search"};
 inline constexpr BilingualText SearchHint{u"Nombre, U+20AC, 8364 o el carácter",
                                           u"Name, U+20AC, 8364 or the character"};
 inline constexpr BilingualText OnlyTyped{u"Solo los que escribe este teclado",

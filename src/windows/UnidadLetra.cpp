@@ -11,6 +11,7 @@
 #include "rules/PreviewPlacement.h"
 #include "widgets/Design.h"
 #include "widgets/TextRoom.h"
+#include "widgets/WindowRole.h"
 
 namespace glifora {
 
@@ -64,6 +65,7 @@ TFormLetra::TFormLetra(QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     setWindowTitle(QString());
     setAccessibleName(QStringLiteral("Glifora"));
+    setAccessibleWindowRole(this, QAccessible::Window);
     // The main window ends the program; this one only hides.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAutoFillBackground(true);
