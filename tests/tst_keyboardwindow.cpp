@@ -102,11 +102,14 @@ private Q_SLOTS:
         QAction* action = win.action("showKeyboard");
         QVERIFY(action && action->isCheckable() && !action->isChecked());
         QCOMPARE(action->text(), item);
-        // Right after the dead-key switch, the Find window's item last.
+        // Right after the dead-key switch, then the Find window's item, and
+        // the panel's commands after a separator.
         const QList<QAction*> items = win.w->popupMenu2()->actions();
-        QCOMPARE(items.at(items.size() - 2), action);
-        QCOMPARE(items.at(items.size() - 3), win.action("deadKeySequences"));
-        QCOMPARE(items.last(), win.action("findCharacter"));
+        const qsizetype at = items.indexOf(action);
+        QVERIFY(at > 0 && at + 2 < items.size());
+        QCOMPARE(items.at(at - 1), win.action("deadKeySequences"));
+        QCOMPARE(items.at(at + 1), win.action("findCharacter"));
+        QVERIFY(items.at(at + 2)->isSeparator());
         // Nothing of it exists before it is first opened.
         QTest::qWait(20);
         QVERIFY(!win.w->keyboardWindow());

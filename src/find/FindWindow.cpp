@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "find/CharacterCellDelegate.h"
@@ -60,10 +61,12 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     search_->setAccessibleName(T::SearchName.in(spanish));
     search_->setAccessibleDescription(T::SearchHint.in(spanish));
     search_->setClearButtonEnabled(true);
-    // The clear button is read by its action's text.
+    // The clear button, an icon alone, by what it does.
     if (auto* clear = search_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
-        clear->setText(T::ClearSearch.in(spanish));
         clear->setToolTip(T::ClearSearch.in(spanish));
+        for (auto* button : search_->findChildren<QToolButton*>())
+            if (button->defaultAction() == clear)
+                button->setAccessibleName(T::ClearSearch.in(spanish));
     }
     onlyTyped_->setObjectName(QStringLiteral("OnlyTyped"));
 

@@ -24,6 +24,7 @@ namespace {
 constexpr int kEvents = 10000;
 constexpr unsigned kB = 56, kA = 38;
 constexpr unsigned kMenu = 135;  // Compose while compose:menu is set
+constexpr unsigned kF9 = 75, kF10 = 76;
 
 // Evdev keycodes of the storm, by kind.
 const std::vector<unsigned> kKeys = {
@@ -204,6 +205,12 @@ private Q_SLOTS:
             unsigned k = kKeys[random() % kKeys.size()];
             if (k == 94 && composeKey && random() % 2)
                 k = kMenu;
+            // Shift+F10 opens the table's menu, whose arrows and Enter would
+            // go on to run its commands (About, Exit): F9 stands for F10
+            // while a Shift is held.
+            if (k == kF10 && std::any_of(held.begin(), held.end(),
+                                         [](unsigned h) { return h == 50 || h == 62; }))
+                k = kF9;
             if (isModifier(k) && std::find(held.begin(), held.end(), k) == held.end() &&
                 held.size() < 3) {
                 key(k, true);
