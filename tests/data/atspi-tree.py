@@ -2,11 +2,14 @@
 """Prints as JSON what AT-SPI tells of one program's windows.
 
     atspi-tree.py PID SECONDS
+    atspi-tree.py --bus SECONDS
 
 For each window of the program with that process id: its role and name,
 and under it every object with its role, name and text (tables' cells left
 out). Waits at most SECONDS for the program to appear on the accessibility
 bus with at least three windows; exits with status 2 when it does not.
+With --bus, prints the accessibility bus's address once the session bus
+gives it, or exits with status 3 when it does not within SECONDS.
 """
 import json
 import sys
@@ -15,7 +18,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 LEAVES = {"table", "tree table", "list", "tree"}
 MOST = 5000
@@ -54,7 +57,30 @@ def find_program(pid):
     return None
 
 
+def accessibility_bus(seconds):
+    deadline = time.monotonic() + seconds
+    error = "no answer"
+    while time.monotonic() < deadline:
+        try:
+            bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                  "GetAddress", None, GLib.VariantType("(s)"),
+                                  Gio.DBusCallFlags.NONE, 2000, None)
+            address = reply.unpack()[0]
+            if address:
+                print(address)
+                return
+        except GLib.Error as e:
+            error = e.message
+        time.sleep(0.2)
+    print("the accessibility bus gave no address: " + error, file=sys.stderr)
+    sys.exit(3)
+
+
 def main():
+    if sys.argv[1] == "--bus":
+        accessibility_bus(float(sys.argv[2]))
+        return
     pid = int(sys.argv[1])
     deadline = time.monotonic() + float(sys.argv[2])
     # Each call gives up after 3 s, the first ones after 10.

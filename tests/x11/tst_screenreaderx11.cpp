@@ -139,8 +139,10 @@ class TestScreenReaderX11 : public QObject {
             client.start(kPython, {QStringLiteral(GLIFORA_TEST_DATA "/atspi-tree.py"),
                                    QString::number(windows.processId()), QStringLiteral("20")});
             const bool done = client.waitForFinished(40000);
-            if (!done)
-                client.kill(), client.waitForFinished(3000);
+            if (!done) {
+                client.kill();
+                client.waitForFinished(3000);
+            }
             const QByteArray errors = client.readAllStandardError();
             if (done && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0)
                 tree = QJsonDocument::fromJson(client.readAllStandardOutput()).array();
@@ -188,6 +190,18 @@ private Q_SLOTS:
         accessibilityBus_.start(kBusLauncher, {QStringLiteral("--launch-immediately")});
         if (!accessibilityBus_.waitForStarted(5000))
             QSKIP("the accessibility bus launcher did not start");
+        QProcess ask;
+        ask.setProcessEnvironment(withoutDisplay());
+        ask.start(kPython, {QStringLiteral(GLIFORA_TEST_DATA "/atspi-tree.py"),
+                            QStringLiteral("--bus"), QStringLiteral("10")});
+        const bool answered = ask.waitForFinished(20000);
+        if (!answered) {
+            ask.kill();
+            ask.waitForFinished(3000);
+        }
+        if (!answered || ask.exitStatus() != QProcess::NormalExit || ask.exitCode() != 0)
+            QSKIP(qPrintable(QStringLiteral("the accessibility bus did not start: ") +
+                             QString::fromLocal8Bit(ask.readAllStandardError()).trimmed()));
     }
 
     void cleanupTestCase() {
