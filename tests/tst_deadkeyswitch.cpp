@@ -1,11 +1,14 @@
 // The dead-key sequences of the key column: how they look, the table menu's
 // item that turns them on and off, and the choice kept between runs.
 #include <QClipboard>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "ShownWindow.h"
+#include "Watchdog.h"
 #include "app/Application.h"
+#include "app/Settings.h"
 #include "rules/ClipboardText.h"
 #include "rules/KeyTexts.h"
 #include "rules/MessageTexts.h"
@@ -13,6 +16,8 @@
 
 using namespace glifora;
 using glifora::test::ShownWindow;
+using glifora::test::Watchdog;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -147,26 +152,74 @@ private Q_SLOTS:
         QCOMPARE(win.grid()->Cells(2, kRowOfAacute), QStringLiteral("´, A"));
     }
 
-    // A settings folder that cannot be written: the switch holds for this
-    // run, and the status bar says once that it will not outlive it.
-    void unwritableSettingsAreSaidOnce() {
+    // What the settings folder may hold. Where the choice cannot be written
+    // (a folder that cannot be written, a lock that is never let go) the
+    // switch holds for this run, and the status bar says once that it will
+    // not outlive it; where it can (a file of random bytes, read as no
+    // settings), nothing is said and the choice reaches the file. No switch
+    // waits long: a watchdog ends the suite if one hangs.
+    void settingsFolderTroubles_data() {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a file where the folder is") << "folder is a file" << false;
+        QTest::newRow("a folder no one may write") << "no one may write" << false;
+        QTest::newRow("a folder at the lock path") << "lock folder" << false;
+        QTest::newRow("random bytes in the file") << "random bytes" << true;
+    }
+    void settingsFolderTroubles() {
+        QFETCH(QString, trouble);
+        QFETCH(bool, saved);
         const QString folder = QFileInfo(settingsFile()).path();
-        QVERIFY(QDir(folder).removeRecursively());
-        // A file where the folder should be: not even root can write there.
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        const auto cleanup = qScopeGuard([&] { QFile::remove(folder); });
+        // A link or a file goes by itself: nothing behind a link is removed.
+        const auto clear = [&] {
+            const QFileInfo info(folder);
+            return info.isSymLink() || info.isFile() ? QFile::remove(folder)
+                                                     : QDir(folder).removeRecursively();
+        };
+        QVERIFY(clear());
+        const auto cleanup = qScopeGuard(clear);
+        if (trouble == QLatin1String("folder is a file")) {
+            // A file where the folder should be: not even root can write there.
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else if (trouble == QLatin1String("no one may write")) {
+            // Nothing can be made in /proc itself, whoever asks.
+            QVERIFY(QFile::link(QStringLiteral("/proc"), folder));
+        } else if (trouble == QLatin1String("lock folder")) {
+            QVERIFY(QDir().mkpath(settingsFile() + QStringLiteral(".lock")));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QByteArray bytes(4096, '\0');
+            QRandomGenerator random(1234);
+            for (char& b : bytes) b = static_cast<char>(random.bounded(256));
+            QFile file(settingsFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
 
         ShownWindow win(QStringLiteral("es"));
+        // What cannot be read gives the defaults.
+        QVERIFY(win.action("deadKeySequences")->isChecked());
         TStatusBar* status = win.w->controls().StatusBar1;
-        toggleFromMenu(win);
+        const QString before = status->SimpleText();
+        {
+            const Watchdog watchdog("switching the sequences off", 20s);
+            toggleFromMenu(win);
+        }
         QVERIFY(!win.action("deadKeySequences")->isChecked());
         QCOMPARE(win.grid()->Cells(2, kRowOfAacute), QString());
-        QCOMPARE(status->SimpleText(), MessageTexts::SettingsNotSaved.in(true));
+        QCOMPARE(status->SimpleText(), saved ? before : MessageTexts::SettingsNotSaved.in(true));
+        // The choice lasts for the run, and reached the file where it could.
+        QVERIFY(!Settings::deadKeySequences());
+        QFile file(settingsFile());
+        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QCOMPARE(text.contains("DeadKeySequences=false"), saved);
 
         status->setSimpleText(QStringLiteral("-"));
-        toggleFromMenu(win);
+        {
+            const Watchdog watchdog("switching the sequences on", 20s);
+            toggleFromMenu(win);
+        }
         QVERIFY(win.action("deadKeySequences")->isChecked());
         QCOMPARE(win.grid()->Cells(2, kRowOfAacute), QStringLiteral("´, A"));
         QCOMPARE(status->SimpleText(), QStringLiteral("-"));
