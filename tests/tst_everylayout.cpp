@@ -1,7 +1,8 @@
 // Every layout and variant that the keyboard registry lists, and a few
 // multi-layout setups and options: the key column of each is built whole,
 // every key it names really types its code when pressed on a fresh state,
-// and every code that one key types has a text.
+// every code that one key types has a text, and the table and the Find
+// window give the same keys for codes 0 to 255.
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <xkbcommon/xkbcommon.h>
 #include <xkbcommon/xkbregistry.h>
@@ -11,16 +12,24 @@
 #include <QtTest>
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <vector>
 
+#include "find/FindResultsModel.h"
+#include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
+#include "platform/test/TestPlatform.h"
 #include "platform/xkb/ComposeTable.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
+#include "rules/CharacterIndex.h"
 #include "rules/ClipboardText.h"
+#include "rules/KeyRank.h"
 #include "rules/KeyTexts.h"
 #include "rules/RowTexts.h"
 #include "rules/SequenceTexts.h"
+#include "table/CharacterTable.h"
+#include "table/StringGrid.h"
 
 using namespace glifora;
 
@@ -344,6 +353,58 @@ LayoutCounts checkLayout(const KeyboardLayout& layout, QStringList* faults) {
     return counts;
 }
 
+// The table and the Find window as the program makes them, given one layout
+// after another.
+struct TableAndFind {
+    TestPlatform platform;
+    CharacterIndex index{platform.characterData()};
+    GlyphCoverage coverage;
+    TStringGrid grid;
+    CharacterTable table{&grid};
+};
+
+// One answer for codes 0 to 255, with sequences shown and without: the Find
+// results' keys for a code are the table's key cell, and the Find window
+// lists the code as one the keyboard types exactly when that cell has keys.
+void checkTableAndFind(TableAndFind& both, const std::shared_ptr<const KeyboardLayout>& layout,
+                       QStringList* faults) {
+    const bool spanish = keyNamesSpanish(*layout);
+    both.table.setSpanish(spanish);
+    both.table.writeRows(layout);
+    FindResultsModel results(both.index, both.coverage, layout, spanish);
+    std::vector<char32_t> codes(256);
+    std::iota(codes.begin(), codes.end(), U'\0');
+    results.setResults(codes);
+    // The table's present choice first: its key column is written twice,
+    // not three times.
+    const bool first = both.table.sequencesShown();
+    for (const bool sequences : {first, !first}) {
+        both.table.setSequencesShown(sequences);
+        results.setSequencesShown(sequences);
+        std::set<char32_t> typed;
+        for (const auto& [c, rank] : typedRanks(*layout, sequences))
+            if (c <= 255)
+                typed.insert(c);
+        for (int code = 0; code <= 255; ++code) {
+            const QString cell = both.grid.Cells(2, code + 1);
+            const QString found =
+                results.index(code, FindResultsModel::KeysColumn).data().toString();
+            const auto fault = [&](const QString& what) {
+                *faults << QStringLiteral("code %1%2: %3")
+                               .arg(code)
+                               .arg(sequences ? QString() : QStringLiteral(" without sequences"),
+                                    what);
+            };
+            if (found != cell)
+                fault(QStringLiteral("the table says \"%1\", the Find window \"%2\"")
+                          .arg(cell, found));
+            if (typed.contains(static_cast<char32_t>(code)) == cell.isEmpty())
+                fault(cell.isEmpty() ? QStringLiteral("listed as typed, the table has no keys")
+                                     : QStringLiteral("not listed as typed, the table has keys"));
+        }
+    }
+}
+
 // Every layout and variant of the registry, as layout and variant names.
 QList<QPair<QString, QString>> registryLayouts() {
     QList<QPair<QString, QString>> list;
@@ -374,9 +435,13 @@ class TestEveryLayout : public QObject {
     int longestGroup_ = 0;
     qsizetype longestLength_ = -1;
     QElapsedTimer timer_;
+    std::unique_ptr<TableAndFind> tableAndFind_;
 
 private Q_SLOTS:
-    void initTestCase() { timer_.start(); }
+    void initTestCase() {
+        timer_.start();
+        tableAndFind_ = std::make_unique<TableAndFind>();
+    }
     void cleanupTestCase() {
         qInfo(
             "%d layouts, %d variants, %d multi-layout or option setups: %d texts checked, %d "
@@ -436,6 +501,7 @@ private Q_SLOTS:
         QCOMPARE(l->group(), group);
         QStringList faults;
         const LayoutCounts counts = checkLayout(*l, &faults);
+        checkTableAndFind(*tableAndFind_, l, &faults);
         (!options.isEmpty() || layout.contains(QLatin1Char(',')) ? setups_
          : variant.isEmpty()                                     ? layouts_
                                                                  : variants_)++;

@@ -146,11 +146,8 @@ FindWindow::~FindWindow() = default;
 
 void FindWindow::buildRanks() {
     ranks_.clear();
-    for (const char32_t c : layout_->typedCharacters()) {
-        const KeyRank rank = keyRank(*layout_, c, sequences_);
-        if (rank != KeyRank::Nothing)
-            ranks_.insert(c, static_cast<int>(rank));
-    }
+    for (const auto& [c, rank] : typedRanks(*layout_, sequences_))
+        ranks_.insert(c, static_cast<int>(rank));
 }
 
 void FindWindow::setFamily(const QString& family) {

@@ -1,16 +1,29 @@
 #include "rules/KeyRank.h"
 
-#include "rules/KeyColumnStrokes.h"
+#include "rules/SequenceTexts.h"
 
 namespace glifora {
 
+// The rank does not depend on the interface language: only the words do.
 KeyRank keyRank(const KeyboardLayout& layout, char32_t c, bool sequences) {
-    const KeyColumnStrokes keys = keyColumnStrokes(layout, static_cast<int>(c), sequences);
-    if (keys.strokes.empty())
-        return KeyRank::Nothing;
-    if (!keys.sequence)
-        return KeyRank::SingleKey;
-    return keys.compose ? KeyRank::Compose : KeyRank::DeadKey;
+    return keyCell(layout, static_cast<int>(c), false, sequences).rank;
+}
+
+std::vector<std::pair<char32_t, KeyRank>> typedRanks(const KeyboardLayout& layout, bool sequences) {
+    std::vector<std::pair<char32_t, KeyRank>> typed;
+    for (char32_t c = 0; c <= 255; ++c) {
+        const KeyRank rank = keyRank(layout, c, sequences);
+        if (rank != KeyRank::Nothing)
+            typed.emplace_back(c, rank);
+    }
+    for (const char32_t c : layout.typedCharacters()) {
+        if (c <= 255)
+            continue;
+        const KeyRank rank = keyRank(layout, c, sequences);
+        if (rank != KeyRank::Nothing)
+            typed.emplace_back(c, rank);
+    }
+    return typed;
 }
 
 }  // namespace glifora

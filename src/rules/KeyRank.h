@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/KeyboardLayout.h"
 
 namespace glifora {
@@ -13,8 +16,15 @@ enum class KeyRank {
     Nothing = 3,    // no key nor sequence types it
 };
 
-// The rank of what the key column would show for the code point: sequences
-// count only when they are shown.
+// The rank of what the key column shows for the code point (keyCell's):
+// sequences count only when they are shown.
 KeyRank keyRank(const KeyboardLayout& layout, char32_t c, bool sequences);
+
+// Every code point the layout types, ascending, with its rank: codes 0 to
+// 255 exactly where the key column's cell has a text, as the table shows
+// them (code 3 too), and those above that the layout's index lists and the
+// column shows keys for. The Find window lists these as what the keyboard
+// types; asking it builds the layout's index above 255.
+std::vector<std::pair<char32_t, KeyRank>> typedRanks(const KeyboardLayout& layout, bool sequences);
 
 }  // namespace glifora

@@ -71,11 +71,19 @@ QString sequenceTip(const QStringList& strokes, bool spanish) {
 }
 
 KeyCell keyCell(const KeyboardLayout& layout, int code, bool spanish, bool sequences) {
+    if (code == 3)
+        return {QStringLiteral("Ctrl+ C"), {}, KeyRank::SingleKey};
     const KeyColumnStrokes column = keyColumnStrokes(layout, code, sequences);
-    if (!column.sequence)
-        return {TextoTeclas(layout, code, spanish), {}};
+    if (!column.sequence) {
+        const QString text = TextoTeclas(layout, code, spanish);
+        return {text, {}, text.isEmpty() ? KeyRank::Nothing : KeyRank::SingleKey};
+    }
     const QStringList strokes = sequenceStrokes(layout, code, spanish);
-    return {sequenceText(strokes), sequenceTip(strokes, spanish)};
+    const QString text = sequenceText(strokes);
+    if (text.isEmpty())
+        return {};
+    return {text, sequenceTip(strokes, spanish),
+            column.compose ? KeyRank::Compose : KeyRank::DeadKey};
 }
 
 }  // namespace glifora

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/KeyboardLayout.h"
+#include "rules/KeyRank.h"
 
 namespace glifora {
 
@@ -30,10 +31,15 @@ QString sequenceTip(const QStringList& strokes, bool spanish);
 
 // A cell of the key column for a code (any code point): the single key
 // that types it, or else, when sequences are shown, its sequence with the
-// sequence in words as the tip.
+// sequence in words as the tip. Code 3 is "Ctrl+ C" on every layout, as a
+// user knows it, whatever the layout's keys say. The one answer to "which
+// keys type this code": the table, the Find window (its keys and what it
+// lists as typed) and the keyboard picture all take it from here.
 struct KeyCell {
     QString text;
     QString tip;  // empty for a single key or no key
+    // How the cell types the code; Nothing exactly when the text is empty.
+    KeyRank rank = KeyRank::Nothing;
 };
 KeyCell keyCell(const KeyboardLayout& layout, int code, bool spanish, bool sequences);
 

@@ -57,8 +57,6 @@ void CharacterTable::writeKeyColumn() {
         grid_->setCellTip(2, row, cell.tip);
         grid_->setCellColor(2, row, cell.tip.isEmpty() ? QColor() : clTeal);
     }
-    // Ctrl+C is how a user knows code 3, whatever the layout says.
-    grid_->setCells(2, 4, QStringLiteral("Ctrl+ C"));
     // Every key text is read whole without hovering: the column is as wide
     // as its longest text, and the grid scrolls sideways when the row no
     // longer fits.
