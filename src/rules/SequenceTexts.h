@@ -33,8 +33,9 @@ QString sequenceTip(const QStringList& strokes, bool spanish);
 // that types it, or else, when sequences are shown, its sequence with the
 // sequence in words as the tip. Code 3 is "Ctrl+ C" on every layout, as a
 // user knows it, whatever the layout's keys say. The one answer to "which
-// keys type this code": the table, the Find window (its keys and what it
-// lists as typed) and the keyboard picture all take it from here.
+// keys type this code": the table's cells, the Find window's keys, details
+// and list of what the keyboard types (typedRanks), and the keyboard
+// picture's description all take it from here.
 struct KeyCell {
     QString text;
     QString tip;  // empty for a single key or no key
