@@ -36,7 +36,7 @@ QByteArray fileText() {
 }
 
 enum class Trouble {
-    None,
+    None,            // a first run: not even the folder yet
     LockFolder,      // a folder at the lock path: no lock is ever taken
     LockHeld,        // the lock held by a program that never lets it go
     StaleLock,       // a lock file left an hour ago by a program that crashed
@@ -62,7 +62,8 @@ void make(Trouble trouble, std::function<void()>* undo) {
     *undo = [] {};
     const QString folder = settingsFolder();
     const QString lockPath = settingsFile() + QStringLiteral(".lock");
-    QDir().mkpath(folder);
+    if (trouble != Trouble::None)
+        QVERIFY(QDir().mkpath(folder));
     switch (trouble) {
         case Trouble::None:
             break;
@@ -131,7 +132,7 @@ private Q_SLOTS:
     void choicesAgainstTheFolder_data() {
         QTest::addColumn<Trouble>("trouble");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("nothing in the way") << Trouble::None << true;
+        QTest::newRow("a first run, no folder yet") << Trouble::None << true;
         QTest::newRow("a folder at the lock path") << Trouble::LockFolder << false;
         QTest::newRow("the lock held for ever") << Trouble::LockHeld << false;
         QTest::newRow("a lock left by a crash") << Trouble::StaleLock << true;
