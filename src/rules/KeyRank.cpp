@@ -4,9 +4,8 @@
 
 namespace glifora {
 
-// The rank does not depend on the interface language: only the words do.
 KeyRank keyRank(const KeyboardLayout& layout, char32_t c, bool sequences) {
-    return keyCell(layout, static_cast<int>(c), false, sequences).rank;
+    return keyCellRank(layout, static_cast<int>(c), sequences);
 }
 
 std::vector<std::pair<char32_t, KeyRank>> typedRanks(const KeyboardLayout& layout, bool sequences) {

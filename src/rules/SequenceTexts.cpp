@@ -70,20 +70,39 @@ QString sequenceTip(const QStringList& strokes, bool spanish) {
     return tip;
 }
 
-KeyCell keyCell(const KeyboardLayout& layout, int code, bool spanish, bool sequences) {
+namespace {
+
+// The one rule behind a key cell: code 3 by its fixed text, else the single
+// key or, when sequences are shown, the sequence that keyColumnStrokes
+// gives. Without `texts` only the rank is made: a sequence's words are not.
+KeyCell cellOf(const KeyboardLayout& layout, int code, bool spanish, bool sequences, bool texts) {
     if (code == 3)
         return {QStringLiteral("Ctrl+ C"), {}, KeyRank::SingleKey};
     const KeyColumnStrokes column = keyColumnStrokes(layout, code, sequences);
     if (!column.sequence) {
-        const QString text = TextoTeclas(layout, code, spanish);
-        return {text, {}, text.isEmpty() ? KeyRank::Nothing : KeyRank::SingleKey};
+        QString text = TextoTeclas(layout, code, spanish);
+        const KeyRank rank = text.isEmpty() ? KeyRank::Nothing : KeyRank::SingleKey;
+        return {std::move(text), {}, rank};
     }
-    const QStringList strokes = sequenceStrokes(layout, code, spanish);
-    const QString text = sequenceText(strokes);
-    if (text.isEmpty())
+    if (column.strokes.empty())
         return {};
-    return {text, sequenceTip(strokes, spanish),
-            column.compose ? KeyRank::Compose : KeyRank::DeadKey};
+    // A sequence has two strokes at least, so its text ("´, A") is never
+    // empty.
+    const KeyRank rank = column.compose ? KeyRank::Compose : KeyRank::DeadKey;
+    if (!texts)
+        return {{}, {}, rank};
+    const QStringList strokes = sequenceStrokes(layout, code, spanish);
+    return {sequenceText(strokes), sequenceTip(strokes, spanish), rank};
+}
+
+}  // namespace
+
+KeyCell keyCell(const KeyboardLayout& layout, int code, bool spanish, bool sequences) {
+    return cellOf(layout, code, spanish, sequences, true);
+}
+
+KeyRank keyCellRank(const KeyboardLayout& layout, int code, bool sequences) {
+    return cellOf(layout, code, false, sequences, false).rank;
 }
 
 }  // namespace glifora

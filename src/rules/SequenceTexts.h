@@ -43,5 +43,7 @@ struct KeyCell {
     KeyRank rank = KeyRank::Nothing;
 };
 KeyCell keyCell(const KeyboardLayout& layout, int code, bool spanish, bool sequences);
+// The rank of that cell alone, by the same rule, without making its texts.
+KeyRank keyCellRank(const KeyboardLayout& layout, int code, bool sequences);
 
 }  // namespace glifora
