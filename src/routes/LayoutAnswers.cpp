@@ -1,6 +1,7 @@
 #include "routes/LayoutAnswers.h"
 
 #include <QByteArrayList>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -32,7 +33,7 @@ QString fileNameOf(const QString& key) {
             c == u'-' || c == u'_' || c == u'(' || c == u')')
             name += c;
         else
-            name += QStringLiteral("%%%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            name += u'%' + QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     }
     return name;
 }
@@ -45,7 +46,8 @@ bool clean(const QString& text) {
 // sequence, the strokes in hexadecimal, the keys in both languages.
 QList<QByteArray> linesOf(const LayoutAnswers& answers) {
     QList<QByteArray> lines{"name\t" + answers.name.spanish.toUtf8() + '\t' +
-                            answers.name.english.toUtf8()};
+                            answers.name.english.toUtf8() + '\t' +
+                            QByteArray::number(static_cast<int>(answers.kind))};
     for (int code = 0; code < 256; ++code) {
         const std::optional<Route>& r = answers.routes[static_cast<std::size_t>(code)];
         if (!r)
@@ -61,14 +63,16 @@ QList<QByteArray> linesOf(const LayoutAnswers& answers) {
     return lines;
 }
 
-std::shared_ptr<const LayoutAnswers> answersOfLines(const LayoutChoice& choice,
+std::shared_ptr<const LayoutAnswers> answersOfLines(const LayoutChoice& choice, RouteKind kind,
                                                     const QList<QByteArray>& lines) {
     if (lines.isEmpty())
         return nullptr;
     const QList<QByteArray> head = lines.first().split('\t');
-    if (head.size() != 3 || head[0] != "name")
+    if (head.size() != 4 || head[0] != "name" ||
+        head[3] != QByteArray::number(static_cast<int>(kind)))
         return nullptr;
     auto answers = std::make_shared<LayoutAnswers>();
+    answers->kind = kind;
     answers->choice = choice;
     answers->name = {QString::fromUtf8(head[1]), QString::fromUtf8(head[2])};
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -78,7 +82,7 @@ std::shared_ptr<const LayoutAnswers> answersOfLines(const LayoutChoice& choice,
         if (!ok || code < 0 || code > 255 || (f[1] != "0" && f[1] != "1"))
             return nullptr;
         Route r;
-        r.kind = RouteKind::Layout;
+        r.kind = kind;
         r.choice = choice;
         r.sequence = f[1] == "1";
         for (const QByteArray& s : f[2].split(',')) {
@@ -90,7 +94,9 @@ std::shared_ptr<const LayoutAnswers> answersOfLines(const LayoutChoice& choice,
         r.keys = {QString::fromUtf8(f[3]), QString::fromUtf8(f[4])};
         for (const bool spanish : {true, false}) {
             (spanish ? r.sentence.spanish : r.sentence.english) =
-                layoutRouteSentence(answers->name.in(spanish), r.keys.in(spanish), spanish);
+                kind == RouteKind::Compose
+                    ? composeRouteSentence(r.keys.in(spanish), spanish)
+                    : layoutRouteSentence(answers->name.in(spanish), r.keys.in(spanish), spanish);
         }
         answers->routes[static_cast<std::size_t>(code)] = std::move(r);
     }
@@ -112,6 +118,7 @@ std::shared_ptr<const LayoutAnswers> findLayoutAnswers(const RouteSource& source
     if (!source.layout)
         return nullptr;
     auto answers = std::make_shared<LayoutAnswers>();
+    answers->kind = source.kind;
     answers->choice = source.choice;
     answers->name = source.name;
     for (int code = 0; code < 256; ++code)
@@ -119,9 +126,13 @@ std::shared_ptr<const LayoutAnswers> findLayoutAnswers(const RouteSource& source
     return answers;
 }
 
-std::shared_ptr<const LayoutAnswers> layoutAnswers(const LayoutChoice& choice,
-                                                   const QString& model) {
-    const QString key = keyOf(choice, model);
+namespace {
+
+// The answers kept under a key: this run's, the cache file's, or found anew
+// from the source `make` compiles.
+std::shared_ptr<const LayoutAnswers> cached(const QString& key, const LayoutChoice& choice,
+                                            RouteKind kind,
+                                            const std::function<RouteSource()>& make) {
     {
         const std::lock_guard hold(memoryLock());
         const auto it = memory().find(key);
@@ -131,9 +142,9 @@ std::shared_ptr<const LayoutAnswers> layoutAnswers(const LayoutChoice& choice,
     const QString file = fileNameOf(key);
     std::shared_ptr<const LayoutAnswers> answers;
     if (const std::optional<QList<QByteArray>> lines = readRouteCache(file))
-        answers = answersOfLines(choice, *lines);
+        answers = answersOfLines(choice, kind, *lines);
     if (!answers) {
-        answers = findLayoutAnswers(layoutSource(choice, model));
+        answers = findLayoutAnswers(make());
         if (answers) {
             const QList<QByteArray> lines = linesOf(*answers);
             if (!lines.isEmpty())
@@ -143,6 +154,29 @@ std::shared_ptr<const LayoutAnswers> layoutAnswers(const LayoutChoice& choice,
     const std::lock_guard hold(memoryLock());
     memory().emplace(key, answers);
     return answers;
+}
+
+}  // namespace
+
+std::shared_ptr<const LayoutAnswers> layoutAnswers(const LayoutChoice& choice,
+                                                   const QString& model) {
+    return cached(keyOf(choice, model), choice, RouteKind::Layout,
+                  [&] { return layoutSource(choice, model); });
+}
+
+std::shared_ptr<const LayoutAnswers> composeAnswers(const KeyboardLayout& layout) {
+    const KeyboardLayout::Names& n = layout.names();
+    if (n.layout.isEmpty())
+        return nullptr;
+    const QString key = QStringLiteral("compose-") + n.rules + u'-' + n.model + u'-' + n.layout +
+                        u'(' + n.variant + u')' + n.options + u'-' +
+                        QString::number(layout.group());
+    return cached(key, {}, RouteKind::Compose, [&] {
+        RouteSource source;
+        source.kind = RouteKind::Compose;
+        source.layout = layoutWithComposeKey(layout);
+        return source;
+    });
 }
 
 }  // namespace glifora

@@ -14,6 +14,7 @@ namespace glifora {
 // (compiling its keymap) and kept in the cache folder, so a later start
 // reads it instead.
 struct LayoutAnswers {
+    RouteKind kind = RouteKind::Layout;
     LayoutChoice choice;
     RouteText name;  // the registry's description
     std::array<std::optional<Route>, 256> routes;
@@ -24,6 +25,11 @@ struct LayoutAnswers {
 // Thread-safe.
 std::shared_ptr<const LayoutAnswers> layoutAnswers(const LayoutChoice& choice,
                                                    const QString& model);
+
+// The same for the Compose routes of a layout compiled from its names
+// (layoutWithComposeKey), kept by those names and its group; null for a
+// layout without names.
+std::shared_ptr<const LayoutAnswers> composeAnswers(const KeyboardLayout& layout);
 
 // The route source of another layout: its keymap compiled and its name.
 // Null layout inside when it does not compile.

@@ -20,7 +20,7 @@ bool wantsRoute(const KeyboardLayout& layout, int code) {
            keyColumnStrokes(layout, code, true).strokes.empty();
 }
 
-std::vector<RouteSource> nearSources(const KeyboardLayout& layout) {
+std::vector<RouteSource> groupSources(const KeyboardLayout& layout) {
     std::vector<RouteSource> sources;
     if (!layout.hasKeymap())
         return sources;
@@ -39,7 +39,12 @@ std::vector<RouteSource> nearSources(const KeyboardLayout& layout) {
         s.switchText = {groupSwitchText(layout, keys, true), groupSwitchText(layout, keys, false)};
         sources.push_back(std::move(s));
     }
-    if (!hasComposeKey(layout)) {
+    return sources;
+}
+
+std::vector<RouteSource> nearSources(const KeyboardLayout& layout) {
+    std::vector<RouteSource> sources = groupSources(layout);
+    if (layout.hasKeymap() && !hasComposeKey(layout)) {
         RouteSource s;
         s.kind = RouteKind::Compose;
         s.layout = layoutWithComposeKey(layout);
@@ -57,7 +62,7 @@ TableRoutes findTableRoutes(const KeyboardLayout& layout, const std::atomic<bool
             open.push_back(code);
     }
     const auto cancelled = [cancel] { return cancel && cancel->load(); };
-    for (const RouteSource& source : nearSources(layout)) {
+    for (const RouteSource& source : groupSources(layout)) {
         if (cancelled())
             return found;
         std::erase_if(open, [&](int code) {
@@ -65,6 +70,16 @@ TableRoutes findTableRoutes(const KeyboardLayout& layout, const std::atomic<bool
             slot = routeOn(source, code);
             return slot.has_value();
         });
+    }
+    // The Compose routes from the cache when a start before found them.
+    if (!open.empty() && !cancelled() && !hasComposeKey(layout)) {
+        if (const auto compose = composeAnswers(layout)) {
+            std::erase_if(open, [&](int code) {
+                auto& slot = found[static_cast<std::size_t>(code)];
+                slot = compose->routes[static_cast<std::size_t>(code)];
+                return slot.has_value();
+            });
+        }
     }
     // A dead key of an earlier layout waits for a single key of a later one.
     for (const LayoutChoice& choice : layoutsToTry(layout)) {

@@ -20,6 +20,10 @@ using TableRoutes = std::array<std::optional<Route>, 256>;
 // types neither with a key nor with a sequence.
 bool wantsRoute(const KeyboardLayout& layout, int code);
 
+// The other groups of the layout's keymap as sources, with the keys that
+// switch to each.
+std::vector<RouteSource> groupSources(const KeyboardLayout& layout);
+
 // The sources of the active layout that cost little: its keymap's other
 // groups, then the layout with a Compose key when it has none.
 std::vector<RouteSource> nearSources(const KeyboardLayout& layout);

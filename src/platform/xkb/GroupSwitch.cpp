@@ -159,7 +159,12 @@ std::shared_ptr<const KeyboardLayout> layoutWithComposeKey(const KeyboardLayout&
     QStringList options = names.options.split(QLatin1Char(','), Qt::SkipEmptyParts);
     options << (altGr ? QStringLiteral("compose:menu") : QStringLiteral("compose:ralt"));
     names.options = options.join(QLatin1Char(','));
-    return KeyboardLayout::compile(names, layout.group());
+    std::shared_ptr<const KeyboardLayout> compose = KeyboardLayout::compile(names, layout.group());
+    // Asked on a worker thread, never at start: every sequence the table
+    // holds, the soft hyphen's four strokes too.
+    if (compose)
+        KeyboardLayout::Impl::of(*compose).tableSequenceLength = 10;
+    return compose;
 }
 
 }  // namespace glifora
