@@ -7,6 +7,7 @@ namespace glifora::Settings {
 namespace {
 
 const QString kDeadKeySequences = QStringLiteral("KeyColumn/DeadKeySequences");
+const QString kOtherWays = QStringLiteral("KeyColumn/OtherWays");
 const QString kKeyboardWindowShown = QStringLiteral("KeyboardWindow/Shown");
 
 QString geometryKey(const QString& window) {
@@ -30,6 +31,14 @@ bool deadKeySequences() {
 
 bool setDeadKeySequences(bool shown) {
     return store(kDeadKeySequences, shown);
+}
+
+bool otherWays() {
+    return QSettings().value(kOtherWays, true).toBool();
+}
+
+bool setOtherWays(bool shown) {
+    return store(kOtherWays, shown);
 }
 
 bool keyboardWindowShown() {

@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include "rules/BilingualText.h"
+
 namespace glifora {
+
+// The table menu's switch of routes, after the dead-key item.
+inline constexpr BilingualText kOtherWaysItem{u"Otras maneras de escribirlo",
+                                              u"Other ways to type it"};
 
 // The words of the other ways to type a character, in Spanish or English.
 
