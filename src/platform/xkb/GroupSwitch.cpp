@@ -160,10 +160,11 @@ std::shared_ptr<const KeyboardLayout> layoutWithComposeKey(const KeyboardLayout&
     options << (altGr ? QStringLiteral("compose:menu") : QStringLiteral("compose:ralt"));
     names.options = options.join(QLatin1Char(','));
     std::shared_ptr<const KeyboardLayout> compose = KeyboardLayout::compile(names, layout.group());
-    // Asked on a worker thread, never at start: every sequence the table
-    // holds, the soft hyphen's four strokes too.
+    // Asked on a worker thread, never at start: one stroke more than the key
+    // column's, so the soft hyphen's four strokes too (no code of the table
+    // needs more; each stroke more multiplies the walk).
     if (compose)
-        KeyboardLayout::Impl::of(*compose).tableSequenceLength = 10;
+        KeyboardLayout::Impl::of(*compose).tableSequenceLength = 4;
     return compose;
 }
 
