@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes against the direction of the layers:
-#   app -> areas (table, keyboard, fonts, windows, find) -> widgets -> rules -> platform
+#   app -> areas (table, keyboard, fonts, windows, find) -> routes and widgets -> rules
+#   -> platform
 # An area never includes app/ nor another area; outside src/platform/ only the
 # platform's interface headers (src/platform/*.h) may be included, and no X,
 # xkbcommon, ICU or fontconfig header at all.
@@ -28,7 +29,12 @@ function(allowed layer header out)
   elseif(target STREQUAL layer OR target STREQUAL "rules")
     set(ok TRUE)
   elseif(target STREQUAL "widgets")
-    if(NOT layer STREQUAL "rules")
+    if(NOT layer STREQUAL "rules" AND NOT layer STREQUAL "routes")
+      set(ok TRUE)
+    endif()
+  elseif(target STREQUAL "routes")
+    # A service the areas share; it sees no widget and no area.
+    if(layer STREQUAL "app" OR layer IN_LIST areas)
       set(ok TRUE)
     endif()
   elseif(target IN_LIST areas)
@@ -62,8 +68,8 @@ foreach(file IN LISTS files)
       if(NOT layer STREQUAL "platform" AND header MATCHES "${system_headers}")
         string(APPEND errors "  ${file}: <${header}> belongs to src/platform/ only\n")
       endif()
-      if(layer STREQUAL "rules" AND header MATCHES "^Qt(Widgets|Gui)/")
-        string(APPEND errors "  ${file}: <${header}>: rules use no widget nor painting\n")
+      if((layer STREQUAL "rules" OR layer STREQUAL "routes") AND header MATCHES "^Qt(Widgets|Gui)/")
+        string(APPEND errors "  ${file}: <${header}>: ${layer} use no widget nor painting\n")
       endif()
     endif()
   endforeach()

@@ -93,14 +93,15 @@ private Q_SLOTS:
         QAction* action = win.action("deadKeySequences");
         QVERIFY(action && action->isCheckable() && action->isChecked());
         QCOMPARE(action->text(), item);
-        // After the Select submenu; the keyboard window's and the Find
-        // window's items follow it.
+        // After the Select submenu; the routes' switch, the keyboard
+        // window's and the Find window's items follow it.
         const QList<QAction*> items = win.w->popupMenu2()->actions();
         const qsizetype at = items.indexOf(action);
-        QVERIFY(at > 0 && at + 2 < items.size());
+        QVERIFY(at > 0 && at + 3 < items.size());
         QCOMPARE(items.at(at - 1)->menu()->objectName(), QStringLiteral("Seleccionartodo1"));
-        QCOMPARE(items.at(at + 1), win.action("showKeyboard"));
-        QCOMPARE(items.at(at + 2), win.action("findCharacter"));
+        QCOMPARE(items.at(at + 1), win.action("otherWays"));
+        QCOMPARE(items.at(at + 2), win.action("showKeyboard"));
+        QCOMPARE(items.at(at + 3), win.action("findCharacter"));
         TStringGrid* grid = win.grid();
         QCOMPARE(grid->Cells(2, kRowOfAacute), text);
         const QModelIndex cell = grid->model()->index(kRowOfAacute - 1, 2);

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -19,13 +20,16 @@
 #include "find/FindResultsModel.h"
 #include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
+#include "platform/RouteKeymaps.h"
 #include "platform/test/TestPlatform.h"
 #include "platform/xkb/ComposeTable.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
+#include "routes/TableRoutes.h"
 #include "rules/CharacterIndex.h"
 #include "rules/ClipboardText.h"
 #include "rules/KeyRank.h"
 #include "rules/KeyTexts.h"
+#include "rules/RouteTexts.h"
 #include "rules/RowTexts.h"
 #include "rules/SequenceTexts.h"
 #include "table/CharacterTable.h"
@@ -117,8 +121,10 @@ xkb_keysym_t pressStroke(xkb_state* st, const Modifiers& m, std::uint16_t stroke
         return XKB_KEY_NoSymbol;
     const xkb_keycode_t key = stroke & 0xFF;
     for (const xkb_keycode_t kc : held) xkb_state_update_key(st, kc, XKB_KEY_DOWN);
-    xkb_state_update_key(st, key, XKB_KEY_DOWN);
+    // What a key sends is read before its own press acts on the state, as
+    // X does: a latch key sends its keysym, then latches.
     const xkb_keysym_t sym = xkb_state_key_get_one_sym(st, key);
+    xkb_state_update_key(st, key, XKB_KEY_DOWN);
     xkb_state_update_key(st, key, XKB_KEY_UP);
     for (auto it = held.rbegin(); it != held.rend(); ++it)
         xkb_state_update_key(st, *it, XKB_KEY_UP);
@@ -405,6 +411,152 @@ void checkTableAndFind(TableAndFind& both, const std::shared_ptr<const KeyboardL
     }
 }
 
+// Printable codes of 32 to 255, as the table counts them for routes.
+bool printableCode(int code) {
+    return code >= 0x20 && code != 0x7F && !(code >= 0x80 && code < 0xA0);
+}
+
+Modifiers modifiersOf(xkb_keymap* keymap, int group) {
+    Modifiers m;
+    m.shift = realKeyOf(keymap, group, {XKB_KEY_Shift_L, XKB_KEY_Shift_R});
+    m.ctrl = realKeyOf(keymap, group, {XKB_KEY_Control_L, XKB_KEY_Control_R});
+    m.altGr = realKeyOf(keymap, group, {XKB_KEY_ISO_Level3_Shift});
+    return m;
+}
+
+// The keymaps of other layouts that routes name, compiled once for the
+// whole sweep (each is named by many layouts: English (US, intl.) by most).
+std::shared_ptr<const KeyboardLayout> otherLayout(const LayoutChoice& choice,
+                                                  const QString& model) {
+    static std::map<QString, std::shared_ptr<const KeyboardLayout>> compiled;
+    const QString key = model + u' ' + choice.layout + u'(' + choice.variant + u')';
+    auto it = compiled.find(key);
+    if (it == compiled.end())
+        it = compiled.emplace(key, compileLayoutChoice(choice, model)).first;
+    return it->second;
+}
+
+// What one stroke list types on a keymap in a group: a single key read as
+// the key column reads it, a sequence through a fresh compose state.
+QString typedBy(xkb_keymap* keymap, int group, const Route& route) {
+    const Modifiers m = modifiersOf(keymap, group);
+    if (route.sequence)
+        return typeStrokes(keymap, group, m, route.strokes);
+    if (route.strokes.size() != 1)
+        return {};
+    const int shiftState = route.strokes.front() >> 8;
+    const State st = holding(keymap, group, m, shiftState);
+    if (!st || shiftState == 2 || shiftState == 3)
+        return {};
+    const int c = typedCharacter(st.get(), route.strokes.front() & 0xFF);
+    const char32_t typed = static_cast<char32_t>(c);
+    return c >= 0 ? QString::fromUcs4(&typed, 1) : QString();
+}
+
+// Whether one press of a switching key (as groupSwitchKeys gives it) on a
+// fresh state of the layout's group locks the keymap in `to`.
+bool switchesGroup(const KeyboardLayout& layout, std::uint16_t key, int to) {
+    xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(layout);
+    const int shiftState = key >> 8;
+    std::vector<xkb_keycode_t> held;
+    const xkb_keycode_t alt = realKeyOf(keymap, layout.group(), {XKB_KEY_Alt_L, XKB_KEY_Alt_R});
+    const Modifiers m = modifiersOf(keymap, layout.group());
+    if (shiftState == 6)
+        held.push_back(m.altGr);
+    if (shiftState != 6 && (shiftState & 1))
+        held.push_back(m.shift);
+    if (shiftState != 6 && (shiftState & 2))
+        held.push_back(m.ctrl);
+    if (shiftState != 6 && (shiftState & 4))
+        held.push_back(alt);
+    State st(xkb_state_new(keymap));
+    xkb_state_update_mask(st.get(), 0, 0, 0, 0, 0, static_cast<xkb_layout_index_t>(layout.group()));
+    for (const xkb_keycode_t kc : held) xkb_state_update_key(st.get(), kc, XKB_KEY_DOWN);
+    xkb_state_update_key(st.get(), key & 0xFF, XKB_KEY_DOWN);
+    xkb_state_update_key(st.get(), key & 0xFF, XKB_KEY_UP);
+    for (const xkb_keycode_t kc : held) xkb_state_update_key(st.get(), kc, XKB_KEY_UP);
+    return xkb_state_serialize_layout(st.get(), XKB_STATE_LAYOUT_EFFECTIVE) ==
+           static_cast<xkb_layout_index_t>(to);
+}
+
+// Printable codes of 32 to 255 by what the table offers for them.
+struct RouteCounts {
+    int withKey = 0;    // a key or a sequence of the layout itself
+    int withRoute = 0;  // a route shown in the empty cell
+    int nothing = 0;    // only the Unicode input
+    QList<int> left;    // those codes
+};
+
+// Every route the table shows for codes 0 to 255 is pressed as its text
+// says on a fresh state of its own keymap (the other group of the same
+// keymap, the layout with a Compose key, the other layout compiled from its
+// names) and types exactly its code; the keys that switch to another group
+// do so; the Unicode input's digits are the code.
+RouteCounts checkRoutes(const KeyboardLayout& layout, QStringList* faults) {
+    RouteCounts counts;
+    const TableRoutes routes = findTableRoutes(layout);
+    std::shared_ptr<const KeyboardLayout> withCompose;
+    for (int code = 0; code < 256; ++code) {
+        const auto fault = [&](const QString& what) {
+            *faults << QStringLiteral("route of code %1: %2").arg(code).arg(what);
+        };
+        const std::optional<Route>& route = routes[static_cast<std::size_t>(code)];
+        const bool own = !layout.keySequenceOfCharacter(static_cast<char32_t>(code)).empty() ||
+                         layout.keyOfCharacter(static_cast<char32_t>(code)) != kNoKey;
+        if (printableCode(code)) {
+            ++(own ? counts.withKey : route ? counts.withRoute : counts.nothing);
+            if (!own && !route)
+                counts.left << code;
+        }
+        const QString unicode = unicodeRouteKeys(static_cast<char32_t>(code), false);
+        const QString digits = unicode.mid(16).chopped(7).remove(QStringLiteral(", "));
+        if (!unicode.startsWith(QStringLiteral("Ctrl+ Shift+ U, ")) ||
+            digits.toInt(nullptr, 16) != code)
+            fault(QStringLiteral("the Unicode input reads \"%1\"").arg(unicode));
+        if (!route)
+            continue;
+        if (own || !printableCode(code))
+            fault(QStringLiteral("a route where none is wanted"));
+        if (route->keys.spanish.isEmpty() || route->keys.english.isEmpty() ||
+            !route->sentence.english.endsWith(route->keys.english) ||
+            !route->sentence.spanish.endsWith(route->keys.spanish))
+            fault(QStringLiteral("keys \"%1\" and sentence \"%2\"")
+                      .arg(route->keys.english, route->sentence.english));
+        std::shared_ptr<const KeyboardLayout> keymap;
+        switch (route->kind) {
+            case RouteKind::Group: {
+                keymap = layoutInGroup(layout, route->group);
+                for (const std::uint16_t key : groupSwitchKeys(layout, route->group)) {
+                    if (!switchesGroup(layout, key, route->group))
+                        fault(QStringLiteral("switch key %1 does not switch").arg(key, 0, 16));
+                }
+                break;
+            }
+            case RouteKind::Compose:
+                if (!withCompose)
+                    withCompose = layoutWithComposeKey(layout);
+                keymap = withCompose;
+                break;
+            case RouteKind::Layout:
+                keymap = otherLayout(route->choice, layout.names().model);
+                break;
+            case RouteKind::Unicode:
+                fault(QStringLiteral("the Unicode input in a cell"));
+                continue;
+        }
+        if (!keymap) {
+            fault(QStringLiteral("no keymap"));
+            continue;
+        }
+        const QString typed =
+            typedBy(KeyboardLayout::Impl::keymapOf(*keymap), keymap->group(), *route);
+        if (typed != QString(QChar(static_cast<char16_t>(code))))
+            fault(QStringLiteral("\"%1\" (%2) types \"%3\"")
+                      .arg(route->keys.english, route->sentence.english, typed));
+    }
+    return counts;
+}
+
 // Every layout and variant of the registry, as layout and variant names.
 QList<QPair<QString, QString>> registryLayouts() {
     QList<QPair<QString, QString>> list;
@@ -428,6 +580,7 @@ QList<QPair<QString, QString>> registryLayouts() {
 class TestEveryLayout : public QObject {
     Q_OBJECT
     int layouts_ = 0, variants_ = 0, setups_ = 0, texts_ = 0, withoutKey_ = 0, sequences_ = 0;
+    int withRoute_ = 0, leftWithNothing_ = 0;
     long long typed_ = 0, composed_ = 0;
     QStringList notCompiled_;
     // The setup whose key texts are longest in all, for the copy below.
@@ -446,9 +599,10 @@ private Q_SLOTS:
         qInfo(
             "%d layouts, %d variants, %d multi-layout or option setups: %d texts checked, %d "
             "codes without a key, %d of them by a sequence; %lld code points typed in all, %lld "
-            "of them by a sequence; not compiled: %s; %lld ms",
+            "of them by a sequence; printable codes with a route %d, with nothing %d; not "
+            "compiled: %s; %lld ms",
             layouts_, variants_, setups_, texts_, withoutKey_, sequences_, typed_, composed_,
-            qPrintable(notCompiled_.join(QLatin1Char(' '))),
+            withRoute_, leftWithNothing_, qPrintable(notCompiled_.join(QLatin1Char(' '))),
             static_cast<long long>(timer_.elapsed()));
     }
 
@@ -470,6 +624,7 @@ private Q_SLOTS:
         };
         setup("us,ru", "", 0);
         setup("us,ru", "", 1);
+        setup("us,ru", "grp:alt_shift_toggle", 1);
         setup("de,fr", "", 0);
         setup("de,fr", "", 1);
         setup("es,us", "grp:alt_shift_toggle", 1);
@@ -514,6 +669,21 @@ private Q_SLOTS:
             longestNames_ = names;
             longestGroup_ = group;
         }
+        const RouteCounts routes = checkRoutes(*l, &faults);
+        withRoute_ += routes.withRoute;
+        leftWithNothing_ += routes.nothing;
+        QStringList left;
+        for (const int code : routes.left) left << QString::number(code);
+        qInfo("printable codes 32-255: %d with a key, %d with a route, %d with nothing%s%s",
+              routes.withKey, routes.withRoute, routes.nothing, left.isEmpty() ? "" : ": ",
+              qPrintable(left.join(QLatin1Char(' '))));
+        // Where most users' layouts type too little, every printable code
+        // has a way: the compose table or a layout of the same language.
+        static const QStringList everyCodeReached{
+            QStringLiteral("us"), QStringLiteral("ru"), QStringLiteral("ua"), QStringLiteral("gr"),
+            QStringLiteral("il"), QStringLiteral("cn"), QStringLiteral("jp")};
+        if (everyCodeReached.contains(layout) && variant.isEmpty() && options.isEmpty())
+            QVERIFY2(routes.nothing == 0, qPrintable(left.join(QLatin1Char(' '))));
         withoutKey_ += counts.withoutKey;
         sequences_ += counts.sequences;
         typed_ += counts.typed;

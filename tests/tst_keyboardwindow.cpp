@@ -102,12 +102,13 @@ private Q_SLOTS:
         QAction* action = win.action("showKeyboard");
         QVERIFY(action && action->isCheckable() && !action->isChecked());
         QCOMPARE(action->text(), item);
-        // Right after the dead-key switch, then the Find window's item, and
-        // the panel's commands after a separator.
+        // Right after the dead-key switch and the routes' switch, then the
+        // Find window's item, and the panel's commands after a separator.
         const QList<QAction*> items = win.w->popupMenu2()->actions();
         const qsizetype at = items.indexOf(action);
-        QVERIFY(at > 0 && at + 2 < items.size());
-        QCOMPARE(items.at(at - 1), win.action("deadKeySequences"));
+        QVERIFY(at > 1 && at + 2 < items.size());
+        QCOMPARE(items.at(at - 1), win.action("otherWays"));
+        QCOMPARE(items.at(at - 2), win.action("deadKeySequences"));
         QCOMPARE(items.at(at + 1), win.action("findCharacter"));
         QVERIFY(items.at(at + 2)->isSeparator());
         // Nothing of it exists before it is first opened.

@@ -12,6 +12,7 @@ namespace glifora::Settings {
 namespace {
 
 const QString kDeadKeySequences = QStringLiteral("KeyColumn/DeadKeySequences");
+const QString kOtherWays = QStringLiteral("KeyColumn/OtherWays");
 const QString kKeyboardWindowShown = QStringLiteral("KeyboardWindow/Shown");
 
 // How long a write waits for the settings' lock before the choice is kept
@@ -105,6 +106,14 @@ bool deadKeySequences() {
 
 bool setDeadKeySequences(bool shown) {
     return store(kDeadKeySequences, shown);
+}
+
+bool otherWays() {
+    return QSettings().value(kOtherWays, true).toBool();
+}
+
+bool setOtherWays(bool shown) {
+    return store(kOtherWays, shown);
 }
 
 bool keyboardWindowShown() {

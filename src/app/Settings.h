@@ -18,6 +18,11 @@ namespace Settings {
 bool deadKeySequences();
 bool setDeadKeySequences(bool shown);
 
+// Whether empty key cells show other ways to type their character; on
+// until the user turns it off.
+bool otherWays();
+bool setOtherWays(bool shown);
+
 // Whether the keyboard window is open; off until the user opens it.
 bool keyboardWindowShown();
 bool setKeyboardWindowShown(bool shown);

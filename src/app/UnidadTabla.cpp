@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/OtherWays.h"
 #include "app/QtTranslations.h"
 #include "app/Settings.h"
 #include "find/FindWindow.h"
@@ -57,6 +58,9 @@ TASCII::TASCII(Platform& platform, QWidget* parent, Contents contents)
     createMenus();
     createAreas();
     connectHandlers();
+    otherWays_ =
+        new OtherWays(PopupMenu2, deadKeySequences_, table_, StringGrid1->viewport(), this);
+    connect(otherWays_, &OtherWays::settingSaved, this, &TASCII::settingSaved);
     if (contents == Contents::AtCreation)
         makeContents();
 }
@@ -93,6 +97,7 @@ void TASCII::FormCreate() {
     EsEspanol = isSpanishLanguage(layout_->languageId());
     speakQtIn(EsEspanol);
     table_->setSpanish(EsEspanol);
+    otherWays_->setSpanish(EsEspanol);
     balloons_->setSpanish(EsEspanol);
     if (!EsEspanol)
         applyEnglishTexts();

@@ -13,6 +13,7 @@ class QMenu;
 namespace glifora {
 
 class CharacterTable;
+class OtherWays;
 class FindWindow;
 class FontList;
 class HelpBalloons;
@@ -155,6 +156,7 @@ private:
     TFormLetra* FormLetra = nullptr;
 
     CharacterTable* table_ = nullptr;
+    OtherWays* otherWays_ = nullptr;  // the routes' menu switch and their service
     FontList* fonts_ = nullptr;
     KeyboardPanel* keyboard_ = nullptr;
     KeyInspector* inspector_ = nullptr;

@@ -9,10 +9,12 @@
 #include <exception>
 
 #include "platform/KeyboardLayout.h"
+#include "routes/RouteService.h"
 #include "rules/CharacterInfo.h"
 #include "rules/ClipboardText.h"
 #include "rules/InkPlacement.h"
 #include "rules/MessageTexts.h"
+#include "rules/Routes.h"
 #include "rules/RowTexts.h"
 #include "rules/SequenceTexts.h"
 #include "table/StringGrid.h"
@@ -29,6 +31,8 @@ void CharacterTable::writeHeader() {
 
 void CharacterTable::writeRows(std::shared_ptr<const KeyboardLayout> layout) {
     layout_ = std::move(layout);
+    if (routes_)
+        routes_->setLayout(layout_);
     const TStringGrid::ChangeBatch batch(*grid_);
     for (int code = 0; code <= 255; ++code) {
         const int row = code + 1;
@@ -57,10 +61,50 @@ void CharacterTable::writeKeyColumn() {
         grid_->setCellTip(2, row, cell.tip);
         grid_->setCellColor(2, row, cell.tip.isEmpty() ? QColor() : clTeal);
     }
+    writeRouteCells();
     // Every key text is read whole without hovering: the column is as wide
     // as its longest text, and the grid scrolls sideways when the row no
     // longer fits.
     grid_->fitColumnToTexts(2);
+}
+
+void CharacterTable::setRoutes(RouteService* routes) {
+    routes_ = routes;
+    if (!routes_)
+        return;
+    connect(routes_, &RouteService::routesFound, this, [this] {
+        if (layout_) {
+            writeRouteCells();
+            grid_->fitColumnToTexts(2);
+        }
+    });
+    if (layout_)
+        routes_->setLayout(layout_);
+}
+
+void CharacterTable::setRoutesShown(bool shown) {
+    if (shown == routesShown_)
+        return;
+    routesShown_ = shown;
+    if (layout_) {
+        writeRouteCells();
+        grid_->fitColumnToTexts(2);
+    }
+}
+
+const Route* CharacterTable::shownRoute(int code) const {
+    if (!routesShown_ || !routes_ || !layout_ || !grid_->Cells(2, code + 1).isEmpty())
+        return nullptr;
+    return routes_->cellRoute(layout_.get(), code);
+}
+
+void CharacterTable::writeRouteCells() {
+    const TStringGrid::ChangeBatch batch(*grid_);
+    for (int code = 0; code <= 255; ++code) {
+        const Route* route = shownRoute(code);
+        grid_->setCellRoute(2, code + 1, route ? routeCellText(*route, spanish_) : QString(),
+                            route ? route->sentence.in(spanish_) : QString());
+    }
 }
 
 void CharacterTable::setGridFamily(const QString& family) {
@@ -134,7 +178,12 @@ void CharacterTable::clicked() {
     const TGridRect s = grid_->Selection();
     const ClickInfo info = clickInfo(s.Top, s.Bottom, spanish_, AvisoMostrado);
     AvisoMostrado = info.promptShown;
-    if (info.write)
+    // A row whose key cell shows a route ends its text with the route in words.
+    const Route* route = s.Top == s.Bottom ? shownRoute(s.Top - 1) : nullptr;
+    if (route)
+        Q_EMIT statusText((info.write ? info.text + QStringLiteral(". ") : QString()) +
+                          route->sentence.in(spanish_));
+    else if (info.write)
         Q_EMIT statusText(info.text);
 }
 

@@ -13,6 +13,8 @@ class QPainter;
 namespace glifora {
 
 class KeyboardLayout;
+class RouteService;
+struct Route;
 class TStringGrid;
 
 // The character table: the texts of its rows, the character column drawn in
@@ -35,6 +37,13 @@ public:
     // at once.
     void setSequencesShown(bool shown);
     bool sequencesShown() const { return sequencesShown_; }
+    // Where the key column's empty cells find another way to type their
+    // character; asked again for each layout the rows are written for.
+    void setRoutes(RouteService* routes);
+    // Whether empty key cells show those ways (in their own style, never
+    // copied), and the status text of their rows ends with them in words.
+    void setRoutesShown(bool shown);
+    bool routesShown() const { return routesShown_; }
     // The family the grid's own texts are drawn in.
     void setGridFamily(const QString& family);
 
@@ -61,10 +70,15 @@ Q_SIGNALS:
 
 private:
     void writeKeyColumn();
+    void writeRouteCells();
+    // The route the key cell of a code shows, null when it shows none.
+    const Route* shownRoute(int code) const;
 
     TStringGrid* grid_;
     std::shared_ptr<const KeyboardLayout> layout_;  // of the rows written
     bool sequencesShown_ = false;
+    RouteService* routes_ = nullptr;
+    bool routesShown_ = false;
     QString characterFamily_;
     // The character column's font, made from the grid's font of the cell
     // being painted; rebuilt when either changes, not for every cell.

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kDesignWidths[TStringGrid::ColCount] = {57, 62, 109, 60, 85, 52};
 
+// A route's grey: dark enough to read on white (about 5:1).
+const QColor kRouteColor{0x6E, 0x6E, 0x6E};
+
 // The width of a column's widest text. Shaping all 256 texts costs more than
 // the rest of the table's start, so each is first estimated from its
 // characters' advances, which kerning, marks and fallback glyphs change only
@@ -132,6 +135,14 @@ public:
     std::array<std::array<QString, TStringGrid::ColCount>, TStringGrid::RowCount> cells;
     std::array<std::array<QString, TStringGrid::ColCount>, TStringGrid::RowCount> tips;
     std::array<std::array<QColor, TStringGrid::ColCount>, TStringGrid::RowCount> colors;
+    // Shown in an empty cell only, with its tip.
+    std::array<std::array<QString, TStringGrid::ColCount>, TStringGrid::RowCount> routes;
+    std::array<std::array<QString, TStringGrid::ColCount>, TStringGrid::RowCount> routeTips;
+
+    // Whether the cell shows a route rather than a text of its own.
+    bool showsRoute(int row, int col) const {
+        return cells[row][col].isEmpty() && !routes[row][col].isEmpty();
+    }
 
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : TStringGrid::RowCount - 1;
@@ -142,7 +153,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid())
             return {};
-        const QString& text = cells[index.row() + 1][index.column()];
+        const bool route = showsRoute(index.row() + 1, index.column());
+        const QString& text = route ? routes[index.row() + 1][index.column()]
+                                    : cells[index.row() + 1][index.column()];
         if (role == Qt::DisplayRole)
             return text;
         if (role == Qt::AccessibleTextRole) {
@@ -151,7 +164,8 @@ public:
             return text.trimmed();
         }
         if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
-            const QString& tip = tips[index.row() + 1][index.column()];
+            const QString& tip = route ? routeTips[index.row() + 1][index.column()]
+                                       : tips[index.row() + 1][index.column()];
             return tip.isEmpty() ? QVariant() : QVariant(tip);
         }
         return {};
@@ -213,8 +227,14 @@ public:
         // more device pixels than the line, they take the cell's colour.
         p->fillRect(option.rect.adjusted(0, 0, 1, 1),
                     selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
-        p->setFont(grid_->font());
-        const QColor own = grid_->model_->colors[index.row() + 1][index.column()];
+        const bool route = grid_->model_->showsRoute(index.row() + 1, index.column());
+        QFont font = grid_->font();
+        // A route is told from the layout's own keys by its italics and its
+        // mark as well as its grey.
+        font.setItalic(route);
+        p->setFont(font);
+        const QColor own =
+            route ? kRouteColor : grid_->model_->colors[index.row() + 1][index.column()];
         p->setPen(selected        ? pal.color(QPalette::HighlightedText)
                   : own.isValid() ? own
                                   : pal.color(QPalette::Text));
@@ -361,6 +381,20 @@ void TStringGrid::setCellColor(int col, int row, const QColor& color) {
     model_->changed(col, row);
 }
 
+QString TStringGrid::cellRoute(int col, int row) const {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        return {};
+    return model_->routes[row][col];
+}
+
+void TStringGrid::setCellRoute(int col, int row, const QString& text, const QString& tip) {
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount)
+        throw std::out_of_range("Grid index out of range");
+    model_->routes[row][col] = text;
+    model_->routeTips[row][col] = tip;
+    model_->changed(col, row);
+}
+
 void TStringGrid::setCol(int col) {
     if (col < 0 || col >= ColCount)
         throw std::out_of_range("Grid index out of range");
@@ -397,7 +431,10 @@ QRect TStringGrid::CellRect(int col, int row) const {
 void TStringGrid::fitColumnToTexts(int col) {
     if (col < 0 || col >= ColCount)
         throw std::out_of_range("Grid index out of range");
-    const int widest = widestText(model_->cells, col, QFontMetrics(font()));
+    QFont italic = font();
+    italic.setItalic(true);
+    const int widest = std::max(widestText(model_->cells, col, QFontMetrics(font())),
+                                widestText(model_->routes, col, QFontMetrics(italic)));
     // The cell's rectangle leaves out the grid line at its right.
     const int lineWidth = showGrid() ? 1 : 0;
     const int room = textRoom(QRect(0, 0, kDesignWidths[col] - lineWidth, 1)).width();

@@ -41,6 +41,12 @@ public:
     // gives the grid's own. Selected cells keep the highlight's text colour.
     QColor cellColor(int col, int row) const;
     void setCellColor(int col, int row, const QColor& color);
+    // What an empty cell shows instead of a text of its own: another way to
+    // reach it, in grey italics, with its words as tool tip and accessible
+    // description. Shown and read, never part of Cells (so never copied);
+    // an empty text shows nothing.
+    QString cellRoute(int col, int row) const;
+    void setCellRoute(int col, int row, const QString& text, const QString& tip);
     // While one lives, the cells' changes are told to the view once, as one
     // range, when it goes: a column of 256 texts is one change, not 256.
     class ChangeBatch {

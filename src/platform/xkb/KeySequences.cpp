@@ -23,12 +23,6 @@ constexpr std::array kShiftStates{0, 1, 6, 7};
 // xkbcommon reads no compose sequence longer than this.
 constexpr std::size_t kLongestSequence = 10;
 
-// The key column's codes keep to the Compose key and two more keys: the
-// column is written at start-up, where a deeper walk costs time, and its
-// cells stay as they were (ª, º and the soft hyphen would gain four-stroke
-// sequences on us with a Compose key).
-constexpr std::size_t kTableSequenceLength = 3;
-
 struct Stroke {
     xkb_keycode_t key = 0;
     int rank = 0;  // index of the shift state in kShiftStates
@@ -39,6 +33,15 @@ struct Stroke {
                                           static_cast<int>(key));
     }
 };
+
+// The keysyms of keys that latch or lock a level or a group.
+bool latchOrLock(xkb_keysym_t sym) {
+    return sym >= XKB_KEY_ISO_Lock && sym <= XKB_KEY_ISO_Level5_Lock;
+}
+
+bool notLatchOrLock(xkb_keysym_t sym) {
+    return !latchOrLock(sym);
+}
 
 bool isDeadKey(xkb_keysym_t sym) {
     return sym >= XKB_KEY_dead_grave && sym <= XKB_KEY_dead_longsolidusoverlay;
@@ -115,6 +118,53 @@ struct SequenceKeys {
     std::vector<Stroke> followers;
 };
 
+// Whether a key has a keysym that latches or locks at any level of the
+// group: only such keys can change the state by a press.
+bool hasLatchOrLock(xkb_keymap* keymap, xkb_keycode_t key, int group) {
+    const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap, key);
+    if (groups == 0)
+        return false;
+    const xkb_layout_index_t g = static_cast<xkb_layout_index_t>(group) % groups;
+    const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, key, g);
+    for (xkb_level_index_t level = 0; level < levels; ++level) {
+        const xkb_keysym_t* syms = nullptr;
+        const int n = xkb_keymap_key_get_syms_by_level(keymap, key, g, level, &syms);
+        for (int i = 0; i < n; ++i) {
+            if (latchOrLock(syms[i]))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether pressing and letting go of a stroke's key, its modifier keys
+// held, leaves a modifier latched or locked, or another group.
+bool changesState(xkb_keymap* keymap, int group, const Stroke& stroke) {
+    if (!hasLatchOrLock(keymap, stroke.key, group))
+        return false;
+    const int shiftState = kShiftStates[static_cast<std::size_t>(stroke.rank)];
+    xkb_keycode_t shift = keyTyping(keymap, group, XKB_KEY_Shift_L);
+    if (!shift)
+        shift = keyTyping(keymap, group, XKB_KEY_Shift_R);
+    const xkb_keycode_t altGr = keyTyping(keymap, group, XKB_KEY_ISO_Level3_Shift);
+    State st = shiftState == 0   ? stateHolding(keymap, group, {})
+               : shiftState == 1 ? stateHolding(keymap, group, {shift})
+               : shiftState == 6 ? stateHolding(keymap, group, {altGr})
+                                 : stateHolding(keymap, group, {shift, altGr});
+    if (!st)
+        return true;
+    const auto kept = [&st] {
+        return std::pair{
+            xkb_state_serialize_mods(st.get(), static_cast<xkb_state_component>(
+                                                   XKB_STATE_MODS_LATCHED | XKB_STATE_MODS_LOCKED)),
+            xkb_state_serialize_layout(st.get(), XKB_STATE_LAYOUT_EFFECTIVE)};
+    };
+    const auto before = kept();
+    xkb_state_update_key(st.get(), stroke.key, XKB_KEY_DOWN);
+    xkb_state_update_key(st.get(), stroke.key, XKB_KEY_UP);
+    return kept() != before;
+}
+
 SequenceKeys sequenceKeys(xkb_keymap* keymap, int group) {
     SequenceKeys keys;
     const ShiftStates states(keymap, group);
@@ -126,9 +176,13 @@ SequenceKeys sequenceKeys(xkb_keymap* keymap, int group) {
     keys.deadKeys = strokesOf(states, allKeys, isDeadKey);
     keys.composeKeys =
         strokesOf(states, allKeys, [](xkb_keysym_t sym) { return sym == XKB_KEY_Multi_key; });
-    if (!keys.deadKeys.empty() || !keys.composeKeys.empty())
-        keys.followers =
-            strokesOf(states, typingAreaKeys(keymap), [](xkb_keysym_t) { return true; });
+    // Never a stroke that latches or locks a level or a group: pressed in a
+    // sequence, it changes what the next key sends.
+    if (!keys.deadKeys.empty() || !keys.composeKeys.empty()) {
+        keys.followers = strokesOf(states, typingAreaKeys(keymap), notLatchOrLock);
+        std::erase_if(keys.followers,
+                      [&](const Stroke& s) { return changesState(keymap, group, s); });
+    }
     return keys;
 }
 
@@ -252,11 +306,11 @@ std::map<char32_t, KeySequence> findSequences(xkb_keymap* keymap, int group,
 
 std::array<KeySequence, 256> sequencesOfTableCodes(xkb_keymap* keymap, int group,
                                                    const std::array<std::uint16_t, 256>& keys,
-                                                   bool* tableMissing) {
+                                                   bool* tableMissing, std::size_t longest) {
     std::array<KeySequence, 256> table;
     const auto open = [&keys](char32_t code) { return code <= 255 && keys[code] == kNoKey; };
     for (auto& [code, sequence] :
-         findSequences(keymap, group, open, kTableSequenceLength, tableMissing))
+         findSequences(keymap, group, open, std::min(longest, kLongestSequence), tableMissing))
         table[code] = std::move(sequence);
     return table;
 }

@@ -30,6 +30,10 @@ struct KeyboardLayout::Impl {
     // Sequences of codes 0 to 255 that no single key types, found on first
     // use (after the key table).
     mutable std::once_flag sequencesFound;
+    // The longest Compose sequence of those: the key column's three, or as
+    // long as the table holds for a keymap that only routes ask (set once,
+    // before the first question).
+    mutable std::size_t tableSequenceLength = 3;
     mutable std::array<KeySequence, 256> sequences;
     const std::array<KeySequence, 256>& tableSequences() const;
 

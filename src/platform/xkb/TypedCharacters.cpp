@@ -25,7 +25,8 @@ const std::array<std::uint16_t, 256>& KeyboardLayout::Impl::tableKeys() const {
 
 const std::array<KeySequence, 256>& KeyboardLayout::Impl::tableSequences() const {
     std::call_once(sequencesFound, [this] {
-        sequences = sequencesOfTableCodes(keymap, group, tableKeys(), &composeTableMissing);
+        sequences = sequencesOfTableCodes(keymap, group, tableKeys(), &composeTableMissing,
+                                          tableSequenceLength);
     });
     return sequences;
 }

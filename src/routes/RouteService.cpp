@@ -1,0 +1,90 @@
+#include "routes/RouteService.h"
+
+#include "platform/KeyboardLayout.h"
+#include "platform/RouteKeymaps.h"
+
+namespace glifora {
+
+RouteService::RouteService(QObject* parent) : QObject(parent) {}
+
+RouteService::~RouteService() {
+    stop();
+}
+
+void RouteService::stop() {
+    if (cancel_)
+        cancel_->store(true);
+    if (worker_.joinable())
+        worker_.join();
+    cancel_.reset();
+}
+
+void RouteService::setLayout(std::shared_ptr<const KeyboardLayout> layout) {
+    if (layout == layout_)
+        return;
+    layout_ = std::move(layout);
+    if (started_)
+        search();
+}
+
+void RouteService::start() {
+    if (started_)
+        return;
+    started_ = true;
+    search();
+}
+
+void RouteService::search() {
+    stop();
+    const int search = ++searches_;
+    if (!layout_ || !layout_->hasKeymap()) {
+        found_ = layout_;
+        routes_ = {};
+        Q_EMIT routesFound();
+        return;
+    }
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    // The worker owns what it reads; the answer comes back through the
+    // event loop, and only for the search still wanted.
+    // xkbcommon's objects are not shared between threads: the worker
+    // searches a keymap of its own, made from the active one's text.
+    worker_ = std::thread(
+        [this, layout = layout_, text = keymapText(*layout_), cancel = cancel_, search] {
+            const auto copy = layoutFromKeymapText(text, layout->names(), layout->group());
+            auto routes = std::make_shared<TableRoutes>(copy ? findTableRoutes(*copy, cancel.get())
+                                                             : TableRoutes{});
+            if (cancel->load())
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, layout, routes, search] {
+                    if (search != searches_)
+                        return;
+                    found_ = layout;
+                    routes_ = std::move(*routes);
+                    Q_EMIT routesFound();
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+bool RouteService::ready(const KeyboardLayout* layout) const {
+    return layout && found_.get() == layout;
+}
+
+const Route* RouteService::cellRoute(const KeyboardLayout* layout, int code) const {
+    if (!ready(layout) || code < 0 || code > 255)
+        return nullptr;
+    const std::optional<Route>& r = routes_[static_cast<std::size_t>(code)];
+    return r ? &*r : nullptr;
+}
+
+std::vector<Route> RouteService::routesOf(int code) const {
+    if (!layout_)
+        return {};
+    std::vector<Route> routes = everyRoute(*layout_, code);
+    routes.push_back(unicodeRoute(code, ibusRunning()));
+    return routes;
+}
+
+}  // namespace glifora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "routes/TableRoutes.h"
+
+namespace glifora {
+
+class KeyboardLayout;
+
+// The other ways to type the characters a layout does not type, as the
+// table, the Find window and the keyboard picture ask them. The routes of
+// codes 0 to 255 are found on a worker thread once the service is started
+// (after the window's first paint), never on the thread that handles keys;
+// until they arrive a cell simply has none.
+class RouteService : public QObject {
+    Q_OBJECT
+public:
+    explicit RouteService(QObject* parent = nullptr);
+    ~RouteService() override;
+
+    // The layout whose routes are wanted; a search under way for another
+    // is dropped. Searches only once started.
+    void setLayout(std::shared_ptr<const KeyboardLayout> layout);
+    // Starts searching (and searches from now on at each new layout).
+    void start();
+    bool started() const { return started_; }
+
+    // Whether the routes of this very layout are all found.
+    bool ready(const KeyboardLayout* layout) const;
+    // The route a key cell of this layout shows for a code 0 to 255; null
+    // when it has none or it is not found yet.
+    const Route* cellRoute(const KeyboardLayout* layout, int code) const;
+    // Every route of a code, any code point, the Unicode input last; found
+    // on the calling thread from what the search keeps.
+    std::vector<Route> routesOf(int code) const;
+
+Q_SIGNALS:
+    // The cells' routes of the current layout are found.
+    void routesFound();
+
+private:
+    void search();
+    void stop();
+
+    std::shared_ptr<const KeyboardLayout> layout_;
+    bool started_ = false;
+    // The layout the cells' routes below belong to.
+    std::shared_ptr<const KeyboardLayout> found_;
+    TableRoutes routes_;
+    std::thread worker_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    int searches_ = 0;
+};
+
+}  // namespace glifora
