@@ -253,7 +253,9 @@ private Q_SLOTS:
             ShownWindow win(QStringLiteral("es"));
             FindWindow* find = openFromMenu(win);
             QVERIFY(find);
-            find->setGeometry(120, 140, 700, 420);
+            // Whole on the offscreen screen (800 x 600), so that it comes
+            // back where it was.
+            find->setGeometry(60, 100, 700, 420);
             kept = find->geometry();
             find->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(find));

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
 #include <QWindow>
 
@@ -27,6 +28,8 @@
 #include "rules/VirtualKeyNames.h"
 #include "table/CharacterTable.h"
 #include "widgets/Design.h"
+#include "widgets/ModalsOnTop.h"
+#include "widgets/OnScreen.h"
 #include "widgets/Pictures.h"
 #include "widgets/RefusedStates.h"
 #include "widgets/TextRoom.h"
@@ -41,6 +44,11 @@ namespace {
 const QString kKeyboardWindowName = QStringLiteral("KeyboardWindow");
 const QString kFindWindowName = QStringLiteral("FindWindow");
 
+// A widget's rectangle in the desktop's coordinates.
+QRect onScreen(const QWidget* w, const QRect& r) {
+    return {w->mapToGlobal(r.topLeft()), r.size()};
+}
+
 }  // namespace
 
 TASCII::TASCII(Platform& platform, QWidget* parent, Contents contents)
@@ -49,6 +57,7 @@ TASCII::TASCII(Platform& platform, QWidget* parent, Contents contents)
                               Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       platform_(platform) {
     useInstalledFamilies(platform_);
+    keepModalsOnTop();
     // The layout and the font list are read while the widgets are made.
     platform_.readAhead();
     // The window's font before its controls, which take it as they are made.
@@ -449,7 +458,13 @@ void TASCII::StringGrid1SelectCell(int, int ARow, bool*) {
 
 void TASCII::StringGrid1Click() {
     if (FormLetra && !FormLetra->isVisible()) {
-        FormLetra->showNearPointer();
+        // Off the current row, across the table, and off the Find results.
+        const QWidget* rows = StringGrid1->viewport();
+        const QRect cell = StringGrid1->CellRect(0, StringGrid1->Row());
+        QList<QRect> keepClear{onScreen(rows, QRect(0, cell.top(), rows->width(), cell.height()))};
+        if (findWindow_ && findWindow_->isVisible())
+            keepClear << onScreen(findWindow_->resultsView(), findWindow_->resultsView()->rect());
+        FormLetra->showNearPointer(this, keepClear);
         StringGrid1->setFocus();
     }
     table_->clicked();
@@ -524,7 +539,9 @@ void TASCII::openKeyboardWindow() {
         connect(inspector_, &KeyInspector::keysReleased, keyboardWindow_,
                 &KeyboardWindow::keysReleased);
         // Where the user left it last time, else under the main window.
-        if (!Settings::restoreWindowGeometry(keyboardWindow_, kKeyboardWindowName))
+        if (Settings::restoreWindowGeometry(keyboardWindow_, kKeyboardWindowName))
+            keepRestoredOnScreen(keyboardWindow_, this);
+        else
             keyboardWindow_->placeUnder(this);
     }
     keyboardWindow_->showCharacter(StringGrid1->Row() - 1, table_->sequencesShown());
@@ -542,8 +559,12 @@ void TASCII::openFindWindow() {
     if (!findWindow_) {
         findWindow_ =
             new FindWindow(platform_, layout_, EsEspanol, table_->sequencesShown(), family_, this);
-        if (!Settings::restoreWindowGeometry(findWindow_, kFindWindowName))
-            findWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Where the user left it last time, else beside the main window;
+        // whole on a screen either way.
+        if (Settings::restoreWindowGeometry(findWindow_, kFindWindowName))
+            keepRestoredOnScreen(findWindow_, this);
+        else
+            findWindow_->placeBeside(this);
         connect(findWindow_, &FindWindow::currentCharacterChanged, this, &TASCII::foundCharacter);
         connect(findWindow_, &FindWindow::closed, this, &TASCII::findWindowClosed);
     }

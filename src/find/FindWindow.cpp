@@ -25,6 +25,8 @@
 #include "rules/CharacterIndex.h"
 #include "rules/FindTexts.h"
 #include "rules/KeyRank.h"
+#include "rules/WindowPlacement.h"
+#include "widgets/OnScreen.h"
 #include "widgets/WindowRole.h"
 
 namespace glifora {
@@ -168,6 +170,16 @@ void FindWindow::setSequencesShown(bool shown) {
 
 void FindWindow::lookUp(char32_t c) {
     search_->setText(QString::fromUcs4(&c, 1));
+}
+
+void FindWindow::placeBeside(const QWidget* main) {
+    // Before its first showing, this window's frame is taken to be as thick
+    // as the main window's.
+    const QMargins frame = windowFrame(this, main);
+    const QRect room = roomOf(main);
+    const QSize least = minimumSize().expandedTo(minimumSizeHint()).grownBy(frame);
+    placeWhole(this, besidePlace(room, main->frameGeometry(), size().grownBy(frame), 8, least),
+               frame, room);
 }
 
 void FindWindow::bringUp() {

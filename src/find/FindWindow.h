@@ -38,6 +38,9 @@ public:
     void setSequencesShown(bool shown);
     // Looks a character up, as if it had been typed in the search line.
     void lookUp(char32_t c);
+    // Places the window beside `main` where its screen has room, else over
+    // it, whole on that screen.
+    void placeBeside(const QWidget* main);
     // Shows the window in front, with the search line ready to type in.
     void bringUp();
 

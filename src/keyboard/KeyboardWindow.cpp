@@ -2,12 +2,12 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "keyboard/KeyboardPicture.h"
 #include "rules/KeyboardWindowPlacement.h"
 #include "rules/KeyboardWindowTexts.h"
+#include "widgets/OnScreen.h"
 #include "widgets/WindowRole.h"
 
 namespace glifora {
@@ -65,16 +65,15 @@ void KeyboardWindow::keysReleased() {
 }
 
 void KeyboardWindow::placeUnder(const QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    // This window's frame is taken to be as thick as the other one's.
-    const QSize frame = (window->frameGeometry().size() - window->size()).expandedTo(QSize(0, 0));
+    // Before its first showing, this window's frame is taken to be as thick
+    // as the other one's.
+    const QMargins frame = windowFrame(this, window);
+    const QRect room = roomOf(window);
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     // Below a third of its size the keys' caps no longer read.
-    const QRect place = keyboardWindowPlace(screen->availableGeometry(), window->frameGeometry(),
-                                            frame, size(), sizeHint().height() / 3);
-    resize(place.size());
-    move(place.topLeft());
+    const QRect place = keyboardWindowPlace(room, window->frameGeometry(), frameSize, size(),
+                                            sizeHint().height() / 3);
+    placeWhole(this, QRect(place.topLeft(), place.size().grownBy(frame)), frame, room);
 }
 
 void KeyboardWindow::closeEvent(QCloseEvent* e) {

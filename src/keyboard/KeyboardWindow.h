@@ -33,7 +33,7 @@ public:
     void keyReleased(std::uint32_t keycode);
     void keysReleased();
 
-    // Places the window under another one, inside the screen.
+    // Places the window under another one, whole on that one's screen.
     void placeUnder(const QWidget* window);
 
 Q_SIGNALS:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/WindowPlacement.h"
+
 namespace glifora {
 namespace {
 
@@ -45,12 +47,8 @@ QRect keyboardWindowPlace(const QRect& room, const QRect& mainFrame, QSize frame
             y = room.bottom() + 1 - outerHeight;
         }
     }
-    const int outerWidth = content.width() + frame.width();
-    const int x = std::clamp(mainFrame.left(), room.left(),
-                             std::max(room.left(), room.right() + 1 - outerWidth));
-    const int outerNow = content.height() + frame.height();
-    y = std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - outerNow));
-    return {QPoint(x, y), content};
+    const QRect outer = wholeInside(QRect(QPoint(mainFrame.left(), y), content + frame), room);
+    return {outer.topLeft(), content};
 }
 
 }  // namespace glifora

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include "rules/SaturatedInt.h"
@@ -18,6 +20,15 @@ constexpr QPoint previewPosition(QPoint pointer, QSize screen, QSize outer) {
     const qint64 left = pointer.x() < right - 100 ? qint64(pointer.x()) + 100 : right;
     return {saturatedInt(left), saturatedInt(top)};
 }
+
+// Where the preview opens inside the room its screen leaves (its available
+// geometry), as its outer frame: near the pointer, at previewPosition's spot
+// taken in that room, unless it would cover one of `keepClear` (the table's
+// current row, the Find window's results). Then it goes the nearest of the
+// places just below, above, right or left of each of them that covers none;
+// where the room has none such, the one that covers the least. Whole inside
+// the room in every case.
+QRect previewPlace(QPoint pointer, const QRect& room, QSize outer, const QList<QRect>& keepClear);
 
 // The panel's caption for a code: its one character, the ampersand doubled
 // so that the caption shows one.

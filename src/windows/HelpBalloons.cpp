@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QPointer>
 
+#include "rules/WindowPlacement.h"
+#include "widgets/OnScreen.h"
 #include "windows/UnidadAyuda.h"
 
 namespace glifora {
@@ -25,6 +27,9 @@ void HelpBalloons::show(HelpTopic topic) {
     const int missing = text->heightForWidth(text->width()) - text->height();
     if (missing > 0)
         balloon->resize(place.width(), place.height() + missing);
+    // Whole on the main window's screen.
+    const QRect room = roomOf(owner_);
+    placeWhole(balloon, wholeInside(balloon->frameGeometry(), room), QMargins(), room);
     balloon->exec();
     delete balloon;
 }

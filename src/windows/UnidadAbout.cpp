@@ -10,7 +10,9 @@
 #include "platform/Platform.h"
 #include "rules/AboutTexts.h"
 #include "rules/InterfaceLanguage.h"
+#include "rules/WindowPlacement.h"
 #include "widgets/Design.h"
+#include "widgets/OnScreen.h"
 #include "widgets/RefusedStates.h"
 
 namespace glifora {
@@ -43,6 +45,13 @@ TForm1::TForm1(Platform& platform, QWidget* owner)
     // back when the dialog is.
     new RefusedStates(this, Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     move(320, 216);
+    // The design's place, moved whole onto the owner's screen where it lies
+    // off it (another monitor, a small screen).
+    if (owner) {
+        const QMargins frame = windowFrame(this, owner);
+        const QRect room = roomOf(owner);
+        placeWhole(this, wholeInside(QRect(pos(), size().grownBy(frame)), room), frame, room);
+    }
     setFont(aboutFont(11));
     setAutoFillBackground(true);
     setPaletteColor(this, QPalette::Window, Qt::white);

@@ -10,6 +10,7 @@
 #include "rules/InkPlacement.h"
 #include "rules/PreviewPlacement.h"
 #include "widgets/Design.h"
+#include "widgets/OnScreen.h"
 #include "widgets/TextRoom.h"
 #include "widgets/WindowRole.h"
 
@@ -97,22 +98,18 @@ void TFormLetra::setFontName(const QString& family) {
     Panel1->setFont(inChosenFamily(Panel1->font(), family));
 }
 
-QSize TFormLetra::outerSize() const {
-    if (testAttribute(Qt::WA_WState_Created) && frameGeometry().size() != size())
-        return frameGeometry().size();
-    QMargins frame;
-    if (const QWidget* w = QApplication::activeWindow(); w && w != this)
-        frame = QMargins(w->geometry().left() - w->frameGeometry().left(),
-                         w->geometry().top() - w->frameGeometry().top(),
-                         w->frameGeometry().right() - w->geometry().right(),
-                         w->frameGeometry().bottom() - w->geometry().bottom());
-    return size().grownBy(frame);
-}
-
-void TFormLetra::showNearPointer() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->geometry().size() : QSize(1920, 1080);
-    move(previewPosition(QCursor::pos(), screenSize, outerSize()));
+void TFormLetra::showNearPointer(const QWidget* owner, const QList<QRect>& keepClear) {
+    const QPoint pointer = QCursor::pos();
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect room = owner    ? roomOf(owner)
+                       : screen ? screen->availableGeometry()
+                                : QRect(0, 0, 1920, 1080);
+    // Before its first showing the frame is taken from the owner's.
+    const QWidget* like = owner ? owner : QApplication::activeWindow();
+    const QMargins frame = windowFrame(this, like == this ? nullptr : like);
+    placeWhole(this, previewPlace(pointer, room, size().grownBy(frame), keepClear), frame, room);
     show();
 }
 

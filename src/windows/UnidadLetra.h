@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QWidget>
 
 namespace glifora {
@@ -33,11 +35,10 @@ public:
     void setCharacter(int code);
     // Changes only the family of the shown character's font.
     void setFontName(const QString& family);
-    // Places the window near the mouse pointer on the primary screen and shows it.
-    void showNearPointer();
-    // Outer size, frame included; before the first showing, the frame is
-    // estimated from the frame of the application's active window.
-    QSize outerSize() const;
+    // Places the window near the mouse pointer, whole on the screen of
+    // `owner` (else the pointer's), off each rectangle of `keepClear` where
+    // the screen has room, and shows it.
+    void showNearPointer(const QWidget* owner = nullptr, const QList<QRect>& keepClear = {});
 
 protected:
     void showEvent(QShowEvent* e) override;
