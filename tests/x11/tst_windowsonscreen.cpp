@@ -351,6 +351,34 @@ private Q_SLOTS:
         checkWhole(w.keyboardWindow(), roomOfMain(frameOnServer(&w)), "the keyboard window");
     }
 
+    // A place saved on closing comes back the same, frame and all: nothing
+    // creeps by a frame's width from one session to the next.
+    void savedPlaceComesBack() {
+        QRect first;
+        {
+            LinuxPlatform platform;
+            TASCII w(platform);
+            showMain(w, 0, Qt::Edges());
+            if (QTest::currentTestFailed())
+                return;
+            w.popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
+            QVERIFY(w.findWindow());
+            checkWhole(w.findWindow(), roomOfMain(frameOnServer(&w)), "the Find window");
+            first = frameOnServer(w.findWindow());
+            w.findWindow()->close();
+            QTRY_VERIFY(frameOnServer(w.findWindow()).isEmpty());
+        }
+        LinuxPlatform platform;
+        TASCII w(platform);
+        showMain(w, 0, Qt::Edges());
+        if (QTest::currentTestFailed())
+            return;
+        w.popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
+        QVERIFY(w.findWindow());
+        QTRY_VERIFY(!frameOnServer(w.findWindow()).isEmpty());
+        QTRY_COMPARE(frameOnServer(w.findWindow()), first);
+    }
+
     // The preview, near the pointer on the first click, off the current row
     // and off the Find window's results.
     void preview_data() {
