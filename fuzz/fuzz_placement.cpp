@@ -8,6 +8,7 @@
 
 #include "rules/HelpTopics.h"
 #include "rules/PreviewPlacement.h"
+#include "rules/WindowPlacement.h"
 
 using namespace glifora;
 
@@ -43,5 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QRect b = balloonPlacement(topic, main, listWidth, created);
     if (topic == HelpTopic::Table && b.left() != created.left())
         std::abort();
+
+    // The one window rule on any geometry a desktop may have (coordinates
+    // and sizes within 2^20 pixels): what it places lies whole in the room.
+    const auto coordinate = [&in] { return in.ConsumeIntegralInRange<int>(-(1 << 20), 1 << 20); };
+    const auto length = [&in] { return in.ConsumeIntegralInRange<int>(1, 1 << 20); };
+    const QRect room(coordinate(), coordinate(), length(), length());
+    const QRect frame(coordinate(), coordinate(), length(), length());
+    const QSize window(length(), length());
+    const QPoint pointer2(coordinate(), coordinate());
+    for (const QRect& placed :
+         {wholeInside(frame, room), besidePlace(room, frame, window, 8),
+          previewPlace(pointer2, room, window.boundedTo(room.size()), {frame}),
+          savedPlace({room}, frame, 0)})
+        if (!room.contains(placed))
+            std::abort();
     return 0;
 }
