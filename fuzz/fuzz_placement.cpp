@@ -1,5 +1,6 @@
 // The preview's and the balloons' placement for any screen, pointer and
-// window geometry, each corner any signed 32-bit value.
+// window geometry, each corner any signed 32-bit value; the one window rule
+// for any geometry a desktop may have.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
