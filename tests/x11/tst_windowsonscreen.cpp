@@ -365,6 +365,9 @@ private Q_SLOTS:
             QVERIFY(w.findWindow());
             checkWhole(w.findWindow(), roomOfMain(frameOnServer(&w)), "the Find window");
             first = frameOnServer(w.findWindow());
+            // Closed once Qt knows where the window manager put it, as any
+            // window a person closes.
+            QTRY_COMPARE(w.findWindow()->frameGeometry(), first);
             w.findWindow()->close();
             QTRY_VERIFY(frameOnServer(w.findWindow()).isEmpty());
         }
