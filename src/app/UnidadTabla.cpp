@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/FindWindowLink.h"
+#include "app/KeyboardWindowLink.h"
 #include "app/OtherWays.h"
 #include "app/QtTranslations.h"
 #include "app/Settings.h"
@@ -17,10 +19,8 @@
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
 #include "keyboard/KeyboardPanel.h"
-#include "keyboard/KeyboardWindow.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
-#include "rules/BuiltinGeometries.h"
 #include "rules/FindTexts.h"
 #include "rules/InterfaceLanguage.h"
 #include "rules/MainTexts.h"
@@ -29,7 +29,6 @@
 #include "table/CharacterTable.h"
 #include "widgets/Design.h"
 #include "widgets/ModalsOnTop.h"
-#include "widgets/OnScreen.h"
 #include "widgets/Pictures.h"
 #include "widgets/RefusedStates.h"
 #include "widgets/TextRoom.h"
@@ -39,10 +38,6 @@
 
 namespace glifora {
 namespace {
-
-// The windows' names among the saved window places.
-const QString kKeyboardWindowName = QStringLiteral("KeyboardWindow");
-const QString kFindWindowName = QStringLiteral("FindWindow");
 
 // A widget's rectangle in the desktop's coordinates.
 QRect onScreen(const QWidget* w, const QRect& r) {
@@ -76,6 +71,14 @@ TASCII::TASCII(Platform& platform, QWidget* parent, Contents contents)
 
 TASCII::~TASCII() = default;
 
+KeyboardWindow* TASCII::keyboardWindow() const {
+    return keyboardLink_->window();
+}
+
+FindWindow* TASCII::findWindow() const {
+    return findLink_->window();
+}
+
 void TASCII::setFormLetra(TFormLetra* preview) {
     FormLetra = preview;
     // A dialog frame: closed, never minimised on its own, never enlarged.
@@ -107,6 +110,8 @@ void TASCII::FormCreate() {
     speakQtIn(EsEspanol);
     table_->setSpanish(EsEspanol);
     otherWays_->setSpanish(EsEspanol);
+    keyboardLink_->setLayout(layout_, EsEspanol);
+    findLink_->setLayout(layout_, EsEspanol);
     balloons_->setSpanish(EsEspanol);
     if (!EsEspanol)
         applyEnglishTexts();
@@ -137,8 +142,6 @@ void TASCII::FormCreate() {
     table_->setSequencesShown(sequences);
     table_->writeRows(layout_);
     keyboard_->showKeyboardType(*layout_, EsEspanol);
-    // The keyboard window itself opens once the main window is on the screen.
-    showKeyboard_->setChecked(Settings::keyboardWindowShown());
 }
 
 void TASCII::applyDesign() {
@@ -218,6 +221,9 @@ void TASCII::createAreas() {
     keyboard_ = new KeyboardPanel(platform_, Label1, Label6, Label4, SpeedButton2, this);
     inspector_ = new KeyInspector(platform_, this);
     balloons_ = new HelpBalloons(this, ComboBox1);
+    keyboardLink_ =
+        new KeyboardWindowLink(platform_, showKeyboard_, inspector_, StringGrid1, table_, this);
+    findLink_ = new FindWindowLink(platform_, table_, this);
 }
 
 void TASCII::connectHandlers() {
@@ -236,8 +242,10 @@ void TASCII::connectHandlers() {
     connect(Sloimprimibles1, &QAction::triggered, this, &TASCII::Sloimprimibles1Click);
     connect(Todas1, &QAction::triggered, this, &TASCII::Todas1Click);
     connect(deadKeySequences_, &QAction::triggered, this, &TASCII::deadKeySequencesToggled);
-    connect(showKeyboard_, &QAction::triggered, this, &TASCII::showKeyboardToggled);
-    connect(findCharacter_, &QAction::triggered, this, &TASCII::openFindWindow);
+    connect(findCharacter_, &QAction::triggered, findLink_, &FindWindowLink::open);
+    connect(findLink_, &FindWindowLink::currentCharacterChanged, this, &TASCII::foundCharacter);
+    connect(findLink_, &FindWindowLink::settingSaved, this, &TASCII::settingSaved);
+    connect(keyboardLink_, &KeyboardWindowLink::settingSaved, this, &TASCII::settingSaved);
     connect(fontItem_, &QAction::triggered, fonts_, &FontList::takeKeyboard);
     connect(changeItem_, &QAction::triggered, this, &TASCII::SpeedButton2Click);
     connect(aboutItem_, &QAction::triggered, this, &TASCII::SpeedButton1Click);
@@ -257,11 +265,7 @@ void TASCII::connectHandlers() {
     connect(inspector_, &KeyInspector::characterTyped, this, &TASCII::FormKeyPress);
     connect(table_, &CharacterTable::statusText, StatusBar1, &TStatusBar::setSimpleText);
     connect(fonts_, &FontList::currentFamilyChanged, table_, &CharacterTable::setCharacterFamily);
-    connect(fonts_, &FontList::currentFamilyChanged, this, [this](const QString& family) {
-        family_ = family;
-        if (findWindow_)
-            findWindow_->setFamily(family);
-    });
+    connect(fonts_, &FontList::currentFamilyChanged, findLink_, &FindWindowLink::setFamily);
     connect(fonts_, &FontList::familyPicked, this, &TASCII::showFamily);
     connect(fonts_, &FontList::keyboardReturned, StringGrid1, [this] { StringGrid1->setFocus(); });
 
@@ -277,8 +281,8 @@ bool TASCII::eventFilter(QObject* watched, QEvent* e) {
         if (e->type() == QEvent::Expose && windowHandle()->isExposed()) {
             windowHandle()->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                if (showKeyboard_->isChecked())
-                    openKeyboardWindow();
+                if (keyboardLink_->wanted())
+                    keyboardLink_->open();
             });
         }
         return false;
@@ -366,7 +370,7 @@ void TASCII::setVisible(bool visible) {
 }
 
 void TASCII::openKeyboardAfterFirstPaint() {
-    if (showKeyboard_->isChecked())
+    if (keyboardLink_->wanted())
         windowHandle()->installEventFilter(this);
 }
 
@@ -420,9 +424,8 @@ void TASCII::BitBtn1Click() {
 void TASCII::FormClose() {
     if (FormLetra)
         FormLetra->hide();
-    hideKeyboardWindow();
-    if (findWindow_)
-        findWindow_->hide();
+    keyboardLink_->hide();
+    findLink_->hide();
 }
 
 // Key-press inspector: a key-down is named and gives the table the focus;
@@ -442,8 +445,8 @@ void TASCII::FormKeyPress(char32_t key) {
     table_->selectCharacter(key);
     // The table ends at 255; with the Find window open, what lies beyond is
     // looked up there.
-    if (key > 255 && findWindow_ && findWindow_->isVisible())
-        findWindow_->lookUp(key);
+    if (key > 255)
+        findLink_->lookUp(key);
 }
 
 // Character table.
@@ -462,8 +465,8 @@ void TASCII::StringGrid1Click() {
         const QWidget* rows = StringGrid1->viewport();
         const QRect cell = StringGrid1->CellRect(0, StringGrid1->Row());
         QList<QRect> keepClear{onScreen(rows, QRect(0, cell.top(), rows->width(), cell.height()))};
-        if (findWindow_ && findWindow_->isVisible())
-            keepClear << onScreen(findWindow_->resultsView(), findWindow_->resultsView()->rect());
+        if (const FindWindow* find = findLink_->window(); find && find->isVisible())
+            keepClear << onScreen(find->resultsView(), find->resultsView()->rect());
         FormLetra->showNearPointer(this, keepClear);
         StringGrid1->setFocus();
     }
@@ -487,36 +490,12 @@ void TASCII::deadKeySequencesToggled(bool shown) {
     settingSaved(Settings::setDeadKeySequences(shown));
     if (shown)
         deadKeySequences_->setEnabled(!layout_->composeTableMissing());
-    if (findWindow_)
-        findWindow_->setSequencesShown(shown);
-    showCurrentKeys();
+    findLink_->setSequencesShown(shown);
+    keyboardLink_->showCurrentKeys();
 }
 
 void TASCII::currentCellChanged() {
-    showCurrentKeys();
-}
-
-// Keyboard window.
-void TASCII::showKeyboardToggled(bool shown) {
-    settingSaved(Settings::setKeyboardWindowShown(shown));
-    if (shown)
-        openKeyboardWindow();
-    else
-        hideKeyboardWindow();
-}
-
-void TASCII::keyboardWindowClosed() {
-    showKeyboard_->setChecked(false);
-    settingSaved(Settings::setKeyboardWindowShown(false));
-    if (keyboardWindow_)
-        settingSaved(Settings::saveWindowGeometry(keyboardWindow_, kKeyboardWindowName));
-}
-
-void TASCII::hideKeyboardWindow() {
-    if (!keyboardWindow_ || !keyboardWindow_->isVisible())
-        return;
-    settingSaved(Settings::saveWindowGeometry(keyboardWindow_, kKeyboardWindowName));
-    keyboardWindow_->hide();
+    keyboardLink_->showCurrentKeys();
 }
 
 void TASCII::settingSaved(bool saved) {
@@ -526,62 +505,13 @@ void TASCII::settingSaved(bool saved) {
     StatusBar1->setSimpleText(MessageTexts::SettingsNotSaved.in(EsEspanol));
 }
 
-void TASCII::openKeyboardWindow() {
-    if (!keyboardWindow_) {
-        // Built from the layout the key column was written with.
-        keyboardWindow_ = new KeyboardWindow(
-            layout_, pictureGeometry(platform_.keyboardGeometry(), *layout_), EsEspanol, this);
-        connect(keyboardWindow_, &KeyboardWindow::closed, this, &TASCII::keyboardWindowClosed);
-        connect(inspector_, &KeyInspector::keyPressed, keyboardWindow_,
-                &KeyboardWindow::keyPressed);
-        connect(inspector_, &KeyInspector::keyReleased, keyboardWindow_,
-                &KeyboardWindow::keyReleased);
-        connect(inspector_, &KeyInspector::keysReleased, keyboardWindow_,
-                &KeyboardWindow::keysReleased);
-        // Where the user left it last time, else under the main window.
-        if (Settings::restoreWindowGeometry(keyboardWindow_, kKeyboardWindowName))
-            keepRestoredOnScreen(keyboardWindow_, this);
-        else
-            keyboardWindow_->placeUnder(this);
-    }
-    keyboardWindow_->showCharacter(StringGrid1->Row() - 1, table_->sequencesShown());
-    keyboardWindow_->show();
-}
-
-void TASCII::showCurrentKeys() {
-    if (keyboardWindow_ && keyboardWindow_->isVisible())
-        keyboardWindow_->showCharacter(StringGrid1->Row() - 1, table_->sequencesShown());
-}
-
-// Find window: made the first time it is asked for, with the layout the key
-// column was written with.
-void TASCII::openFindWindow() {
-    if (!findWindow_) {
-        findWindow_ =
-            new FindWindow(platform_, layout_, EsEspanol, table_->sequencesShown(), family_, this);
-        // Where the user left it last time, else beside the main window;
-        // whole on a screen either way.
-        if (Settings::restoreWindowGeometry(findWindow_, kFindWindowName))
-            keepRestoredOnScreen(findWindow_, this);
-        else
-            findWindow_->placeBeside(this);
-        connect(findWindow_, &FindWindow::currentCharacterChanged, this, &TASCII::foundCharacter);
-        connect(findWindow_, &FindWindow::closed, this, &TASCII::findWindowClosed);
-    }
-    findWindow_->bringUp();
-}
-
-void TASCII::findWindowClosed() {
-    settingSaved(Settings::saveWindowGeometry(findWindow_, kFindWindowName));
-}
-
 // A result of the table's range selects its row as a key press does; any
 // result lights its keys.
 void TASCII::foundCharacter(char32_t c) {
     if (c <= 255)
         FormKeyPress(c);
-    else if (keyboardWindow_ && keyboardWindow_->isVisible())
-        keyboardWindow_->showCharacter(static_cast<int>(c), table_->sequencesShown());
+    else
+        keyboardLink_->showCharacter(c);
 }
 
 // Font list: a pick that is not refused shows the family in the table, the

@@ -15,12 +15,14 @@ namespace glifora {
 class CharacterTable;
 class OtherWays;
 class FindWindow;
+class FindWindowLink;
 class FontList;
 class HelpBalloons;
 class KeyInspector;
 class KeyboardLayout;
 class KeyboardPanel;
 class KeyboardWindow;
+class KeyboardWindowLink;
 class Platform;
 class TFormLetra;
 
@@ -54,9 +56,9 @@ public:
     const Ui::TASCII& controls() const { return *this; }
     QMenu* popupMenu2() const { return PopupMenu2; }
     // The keyboard window; null until it is first opened.
-    KeyboardWindow* keyboardWindow() const { return keyboardWindow_; }
+    KeyboardWindow* keyboardWindow() const;
     // The Find window; null until it is first opened.
-    FindWindow* findWindow() const { return findWindow_; }
+    FindWindow* findWindow() const;
 
 protected:
     bool event(QEvent* e) override;
@@ -82,14 +84,6 @@ private:
     // first paint, which it does not delay.
     void openKeyboardAfterFirstPaint();
     void applyEnglishTexts();
-
-    // Creates the keyboard window the first time, then shows it with the
-    // keys of the current character lit.
-    void openKeyboardWindow();
-    void showCurrentKeys();
-    void openFindWindow();
-    // Hides the keyboard window, keeping its size and place for the next run.
-    void hideKeyboardWindow();
     // A choice that did not reach the settings file is said once per run in
     // the status bar; it still holds until the program ends.
     void settingSaved(bool saved);
@@ -111,9 +105,6 @@ private Q_SLOTS:
     void deadKeySequencesToggled(bool shown);
     void currentCellChanged();
 
-    void showKeyboardToggled(bool shown);
-    void keyboardWindowClosed();
-    void findWindowClosed();
     void foundCharacter(char32_t c);
 
     void ComboBox1Click();
@@ -161,9 +152,8 @@ private:
     KeyboardPanel* keyboard_ = nullptr;
     KeyInspector* inspector_ = nullptr;
     HelpBalloons* balloons_ = nullptr;
-    KeyboardWindow* keyboardWindow_ = nullptr;
-    FindWindow* findWindow_ = nullptr;
-    QString family_;  // the family chosen in the font list
+    KeyboardWindowLink* keyboardLink_ = nullptr;
+    FindWindowLink* findLink_ = nullptr;
     bool contentsMade_ = false;
     bool shownBefore_ = false;
     bool settingsLossSaid_ = false;
