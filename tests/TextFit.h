@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -114,6 +115,43 @@ inline void checkMenu(QMenu* menu, QStringList& cut) {
             cut << describe(menu, a->text(), needed, room.size());
         if (a->menu())
             checkMenu(a->menu(), cut);
+    }
+}
+
+// Each section title of a header within the place the style draws it: the
+// section less the style's margins, in the header's font (bold where the
+// header marks the current section so).
+inline void checkHeader(const QHeaderView* h, QStringList& cut) {
+    if (!h->isVisibleTo(h->window()) || !h->model())
+        return;
+    QFont font = h->font();
+    if (h->highlightSections())
+        font.setBold(true);
+    const QFontMetrics fm(font);
+    const bool across = h->orientation() == Qt::Horizontal;
+    for (int i = 0; i < h->count(); ++i) {
+        const QString text = h->model()->headerData(i, h->orientation()).toString();
+        if (h->isSectionHidden(i) || text.isEmpty())
+            continue;
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        opt.section = i;
+        opt.text = text;
+        opt.textAlignment = h->defaultAlignment();
+        opt.orientation = h->orientation();
+        opt.rect = across ? QRect(h->sectionViewportPosition(i), 0, h->sectionSize(i), h->height())
+                          : QRect(0, h->sectionViewportPosition(i), h->width(), h->sectionSize(i));
+        const QRect room = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+        const QSize needed = fm.size(Qt::TextSingleLine, text);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << QStringLiteral("%1 section %2 \"%3\": needs %4x%5, has %6x%7")
+                       .arg(h->parentWidget() ? h->parentWidget()->objectName() : h->objectName())
+                       .arg(i)
+                       .arg(text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height());
     }
 }
 

@@ -1,8 +1,8 @@
 // The Find window as a person uses it: opened from the table's menu, results
 // following the search line with their keys, a result of the table's range
 // selecting its row, the details of the current result, every way to copy it,
-// the mark of a glyph the chosen family lacks, what a screen reader hears,
-// and the size and place kept between runs.
+// the mark of a glyph the chosen family lacks and of one no font has, what a
+// screen reader hears, and the size and place kept between runs.
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,6 +15,7 @@
 #include "ShownWindow.h"
 #include "app/Application.h"
 #include "find/CharacterDetails.h"
+#include "find/CodeBox.h"
 #include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
 #include "find/GlyphCoverage.h"
@@ -229,22 +230,112 @@ private Q_SLOTS:
         QCOMPARE(find->statusLine(), u"Copiado: €"_qs);
     }
 
-    void glyphsTheFamilyLacksAreMarked() {
+    void glyphsOfTheFamily() {
         GlyphCoverage coverage;
         coverage.setFamily(QStringLiteral("DejaVu Sans"));
         QVERIFY(coverage.covers(U'€'));
         QVERIFY(coverage.covers(U'\n'));  // no ink to draw
         QVERIFY(!coverage.covers(U'\U0001F600') || !coverage.covers(U'中'));
-        ShownWindow win(QStringLiteral("es"));
+        // Without the platform's answer, another font is taken to draw it.
+        QCOMPARE(coverage.drawn(U'中'), GlyphCoverage::Drawn::ByAnother);
+        GlyphCoverage none([](char32_t) { return false; });
+        none.setFamily(QStringLiteral("DejaVu Sans"));
+        QCOMPARE(none.drawn(U'€'), GlyphCoverage::Drawn::ByFamily);
+        QCOMPARE(none.drawn(U'\n'), GlyphCoverage::Drawn::ByFamily);
+        QCOMPARE(none.drawn(U'中'), GlyphCoverage::Drawn::ByNone);
+    }
+
+    // A glyph the chosen family lacks is greyed and framed with dashes, one
+    // that no installed font has (the suite's fonts are Liberation and
+    // DejaVu) is its code in a box; the cell's tooltip, the cell's words for
+    // a screen reader and the details' large character say which.
+    void glyphsTheFamilyLacksAreMarked_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("boxed");
+        QTest::newRow("own glyph") << "us"
+                                   << "DejaVu Sans" << u"€"_qs << QString() << false;
+        QTest::newRow("another font, es")
+            << "es"
+            << "Liberation Sans" << u"♔"_qs << u"No está en la fuente elegida: lo dibuja otra"_qs
+            << false;
+        QTest::newRow("another font, us")
+            << "us"
+            << "Liberation Sans" << u"♔"_qs << u"Not in the chosen font: another font draws it"_qs
+            << false;
+        QTest::newRow("no font, es")
+            << "es"
+            << "DejaVu Sans" << u"中"_qs << u"Ninguna fuente instalada lo dibuja"_qs << true;
+        QTest::newRow("no font, us")
+            << "us"
+            << "Liberation Sans" << u"中"_qs << u"No installed font draws it"_qs << true;
+        QTest::newRow("no font, Tibetan")
+            << "us"
+            << "DejaVu Sans" << u"\u0F00"_qs << u"No installed font draws it"_qs << true;
+        QTest::newRow("no font, above U+FFFF")
+            << "es"
+            << "DejaVu Sans" << QString::fromUcs4(U"\U00010000", 1)
+            << u"Ninguna fuente instalada lo dibuja"_qs << true;
+    }
+    void glyphsTheFamilyLacksAreMarked() {
+        QFETCH(QString, layout);
+        QFETCH(QString, family);
+        QFETCH(QString, character);
+        QFETCH(QString, said);
+        QFETCH(bool, boxed);
+        ShownWindow win(layout);
         FindWindow* find = openFromMenu(win);
         QVERIFY(find);
-        find->setFamily(QStringLiteral("DejaVu Sans"));
-        search(find, u"中"_qs);
-        const QModelIndex c =
-            find->resultsView()->model()->index(0, FindResultsModel::CharacterColumn);
-        QCOMPARE(c.data().toString(), u"中"_qs);
-        QCOMPARE(c.data(Qt::ToolTipRole).toString(),
-                 u"No está en la fuente elegida: lo dibuja otra"_qs);
+        find->setFamily(family);
+        search(find, character);
+        QTableView* view = find->resultsView();
+        const QModelIndex c = view->model()->index(0, FindResultsModel::CharacterColumn);
+        QCOMPARE(c.data().toString(), character);
+        QCOMPARE(c.data(Qt::ToolTipRole).toString(), said);
+        if (boxed)
+            QCOMPARE(c.data(Qt::AccessibleDescriptionRole).toString(), said);
+        auto* large = find->details()->findChild<QWidget*>(QStringLiteral("LargeCharacter"));
+        QVERIFY(large);
+        QCOMPARE(large->toolTip(), said);
+        QCOMPARE(large->accessibleDescription(), said);
+
+        // A box is a closed frame: its left side is one unbroken line of ink
+        // at least half the cell high, which neither a glyph of these nor
+        // the dashed frame draws.
+        view->setCurrentIndex(QModelIndex());
+        view->clearSelection();
+        const QRect cell = view->visualRect(c);
+        const QImage shot = view->viewport()->grab(cell).toImage();
+        const QRgb paper = shot.pixel(0, shot.height() / 2);
+        int longest = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            int run = 0;
+            for (int y = 0; y < shot.height(); ++y) {
+                run = qGray(shot.pixel(x, y)) < qGray(paper) - 96 ? run + 1 : 0;
+                longest = qMax(longest, run);
+            }
+        }
+        QCOMPARE(longest >= shot.height() / 2, boxed);
+    }
+
+    // The box's digits: the code in hexadecimal, two rows of two digits up to
+    // U+FFFF, of three above.
+    void codeBoxDigits_data() {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("U+0041") << 0x41u << QStringList{"00", "41"};
+        QTest::newRow("U+E000") << 0xE000u << QStringList{"E0", "00"};
+        QTest::newRow("U+FFFF") << 0xFFFFu << QStringList{"FF", "FF"};
+        QTest::newRow("U+10000") << 0x10000u << QStringList{"010", "000"};
+        QTest::newRow("U+1F600") << 0x1F600u << QStringList{"01F", "600"};
+        QTest::newRow("U+10FFFD") << 0x10FFFDu << QStringList{"10F", "FFD"};
+    }
+    void codeBoxDigits() {
+        QFETCH(uint, code);
+        QFETCH(QStringList, rows);
+        QCOMPARE(codeBoxRows(static_cast<char32_t>(code)), rows);
     }
 
     void escapeClosesAndThePlaceIsKept() {

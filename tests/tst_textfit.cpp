@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +15,8 @@
 #include "TextFit.h"
 #include "app/Application.h"
 #include "app/UnidadTabla.h"
+#include "find/CharacterDetails.h"
+#include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
 #include "platform/linux/FontCatalog.h"
 #include "platform/test/TestPlatform.h"
@@ -239,8 +242,8 @@ private Q_SLOTS:
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
 
-    // The Find window with every text it shows: a result's details, the
-    // line for nothing found and the one for a copy.
+    // The Find window with every text it shows: the results' column titles,
+    // a result's details, the line for nothing found and the one for a copy.
     void findWindow_data() { addLayouts(); }
     void findWindow() {
         QFETCH(QString, layout);
@@ -254,10 +257,57 @@ private Q_SLOTS:
         find->searchLine()->setText(QStringLiteral("zzzz"));
         QCoreApplication::processEvents();
         cut << test::cutTexts(find);
+        test::checkHeader(find->resultsView()->horizontalHeader(), cut);
         find->searchLine()->setText(QStringLiteral("a acute"));
         QVERIFY(find->copyCurrent());
         QCoreApplication::processEvents();
         cut << test::cutTexts(find);
+        QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
+    }
+
+    // A character no font of the set draws is its code in a box, whole
+    // inside its cell of the results and inside the details' large
+    // character, for a code of four digits and one of six.
+    void codeBoxes_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("U+0F00") << "U+0F00";    // TIBETAN SYLLABLE OM
+        QTest::newRow("U+10000") << "U+10000";  // LINEAR B SYLLABLE B008 A
+        QTest::newRow("U+E0100") << "U+E0100";  // VARIATION SELECTOR-17
+    }
+    void codeBoxes() {
+        QFETCH(QString, code);
+        Main m(QStringLiteral("us"));
+        m.w->popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
+        FindWindow* find = m.w->findWindow();
+        QVERIFY(find);
+        QVERIFY(QTest::qWaitForWindowExposed(find));
+        find->searchLine()->setText(code);
+        QTableView* view = find->resultsView();
+        const QModelIndex cell = view->model()->index(0, FindResultsModel::CharacterColumn);
+        QVERIFY(cell.isValid());
+        QStringList cut;
+        auto* large = find->details()->findChild<QWidget*>(QStringLiteral("LargeCharacter"));
+        QVERIFY(large);
+        const qreal ratio = view->devicePixelRatioF();
+        const QRect room = view->visualRect(cell);
+        const QRect inside = room.translated(20 - room.left(), 20 - room.top());
+        QImage image((room.size() + QSize(40, 40)) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            QStyleOptionViewItem option;
+            option.initFrom(view->viewport());
+            option.rect = inside;
+            option.widget = view;
+            view->itemDelegateForColumn(FindResultsModel::CharacterColumn)->paint(&p, option, cell);
+        }
+        const QString outside = test::inkOutside(image, inside);
+        if (!outside.isEmpty())
+            cut << QStringLiteral("cell: %1").arg(outside);
+        const QString largeOutside = inkCut(large);
+        if (!largeOutside.isEmpty())
+            cut << QStringLiteral("large character: %1").arg(largeOutside);
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
 

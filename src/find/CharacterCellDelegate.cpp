@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "find/CodeBox.h"
 #include "find/FindResultsModel.h"
 #include "find/GlyphCoverage.h"
 
@@ -30,9 +31,14 @@ void CharacterCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
 void paintCharacter(QPainter* painter, const QRect& rect, char32_t c, const GlyphCoverage& coverage,
                     const QColor& ink) {
-    const bool own = coverage.covers(c);
+    const GlyphCoverage::Drawn drawn = coverage.drawn(c);
     // Glyphs take four fifths of the height, as a sized character cell does.
     const int pixels = qMax(6, rect.height() * 4 / 5);
+    if (drawn == GlyphCoverage::Drawn::ByNone) {
+        paintCodeBox(painter, rect, pixels, c, ink);
+        return;
+    }
+    const bool own = drawn == GlyphCoverage::Drawn::ByFamily;
     painter->save();
     painter->setFont(coverage.font(c, pixels));
     QColor pen = ink;

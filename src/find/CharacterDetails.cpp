@@ -115,8 +115,8 @@ void DetailValue::setValue(const QString& value) {
 // The current character, as large as the pane is wide.
 class LargeCharacter : public QWidget {
 public:
-    LargeCharacter(const GlyphCoverage& coverage, QWidget* parent)
-        : QWidget(parent), coverage_(coverage) {
+    LargeCharacter(const GlyphCoverage& coverage, bool spanish, QWidget* parent)
+        : QWidget(parent), coverage_(coverage), spanish_(spanish) {
         setMinimumSize(96, 96);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
@@ -128,6 +128,14 @@ public:
         setAccessibleName(!any                ? QString()
                           : QChar::isPrint(c) ? QString::fromUcs4(&c, 1)
                                               : codeText(c));
+        familyChanged();
+    }
+    // Drawn again, and the font that draws it said, as its result's cell says.
+    void familyChanged() {
+        const BilingualText* said = any_ ? drawnText(coverage_.drawn(c_)) : nullptr;
+        const QString text = said ? QString(said->in(spanish_)) : QString();
+        setToolTip(text);
+        setAccessibleDescription(text);
         update();
     }
     QSize sizeHint() const override { return {120, 120}; }
@@ -145,6 +153,7 @@ protected:
 
 private:
     const GlyphCoverage& coverage_;
+    bool spanish_;
     char32_t c_ = 0;
     bool any_ = false;
 };
@@ -156,7 +165,7 @@ CharacterDetails::CharacterDetails(const CharacterIndex& index, const GlyphCover
       index_(index),
       layout_(std::move(layout)),
       spanish_(spanish),
-      large_(new LargeCharacter(coverage, this)),
+      large_(new LargeCharacter(coverage, spanish, this)),
       form_(new QFormLayout) {
     setObjectName(QStringLiteral("CharacterDetails"));
     large_->setObjectName(QStringLiteral("LargeCharacter"));
@@ -200,7 +209,7 @@ void CharacterDetails::setSequencesShown(bool shown) {
 }
 
 void CharacterDetails::familyChanged() {
-    large_->update();
+    large_->familyChanged();
 }
 
 void CharacterDetails::clear() {

@@ -71,8 +71,10 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
                 return clTeal;
             return {};
         case Qt::ToolTipRole:
-            if (column == CharacterColumn && !coverage_.covers(c))
-                return FindTexts::NotInFont.in(spanish_);
+            if (column == CharacterColumn) {
+                const BilingualText* said = drawnText(coverage_.drawn(c));
+                return said ? QVariant(said->in(spanish_)) : QVariant();
+            }
             if (column == KeysColumn) {
                 const QString tip =
                     keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).tip;
@@ -80,12 +82,15 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::AccessibleTextRole:
-            if (column == CharacterColumn && !coverage_.covers(c))
+            if (column == CharacterColumn && coverage_.drawn(c) == GlyphCoverage::Drawn::ByAnother)
                 return QString::fromUcs4(&c, 1) + QStringLiteral(" (") +
                        FindTexts::NotInFont.in(spanish_) + QLatin1Char(')');
             return data(index, Qt::DisplayRole);
         case Qt::AccessibleDescriptionRole: {
-            // The keys, as a key cell of the table gives them.
+            // A code in a box says why it is one; every other cell says the
+            // keys, as a key cell of the table gives them.
+            if (column == CharacterColumn && coverage_.drawn(c) == GlyphCoverage::Drawn::ByNone)
+                return FindTexts::NoInstalledFont.in(spanish_);
             const KeyCell cell = keyCell(*layout_, static_cast<int>(c), spanish_, sequences_);
             if (!cell.tip.isEmpty())
                 return cell.tip;

@@ -37,7 +37,8 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
       layout_(std::move(layout)),
       spanish_(spanish),
       sequences_(sequences),
-      coverage_(std::make_unique<GlyphCoverage>()),
+      coverage_(std::make_unique<GlyphCoverage>(
+          [&platform](char32_t c) { return platform.installedFontsHave(c); })),
       index_(std::make_unique<CharacterIndex>(platform.characterData())),
       search_(new QLineEdit(this)),
       onlyTyped_(new QCheckBox(FindTexts::OnlyTyped.in(spanish), this)),
@@ -91,14 +92,18 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     view_->verticalHeader()->setDefaultSectionSize(rowHeight);
     QHeaderView* columns = view_->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
-    columns->resizeSection(FindResultsModel::CharacterColumn, rowHeight + 8);
-    columns->resizeSection(FindResultsModel::CodeColumn,
-                           fontMetrics().horizontalAdvance(QStringLiteral("U+10FFFF")) + 16);
-    columns->resizeSection(
-        FindResultsModel::KeysColumn,
+    columns->setHighlightSections(false);
+    // Each column as wide as its widest content and never narrower than its
+    // title, which the header measures in its own font and style.
+    const auto fit = [columns](int column, int content) {
+        columns->resizeSection(column, qMax(content, columns->sectionSizeHint(column)));
+    };
+    fit(FindResultsModel::CharacterColumn, rowHeight + 8);
+    fit(FindResultsModel::CodeColumn,
+        fontMetrics().horizontalAdvance(QStringLiteral("U+10FFFF")) + 16);
+    fit(FindResultsModel::KeysColumn,
         fontMetrics().horizontalAdvance(QStringLiteral("Mayús+ AltGr+ `, Mayús+ A")));
     columns->setSectionResizeMode(FindResultsModel::NameColumn, QHeaderView::Stretch);
-    columns->setHighlightSections(false);
 
     status_->setObjectName(QStringLiteral("StatusLine"));
     copy_->setObjectName(QStringLiteral("CopyButton"));

@@ -1,10 +1,15 @@
 #include "find/GlyphCoverage.h"
 
 #include <QChar>
+#include <utility>
 
+#include "rules/FindTexts.h"
 #include "widgets/Design.h"
 
 namespace glifora {
+
+GlyphCoverage::GlyphCoverage(std::function<bool(char32_t)> installed)
+    : installed_(std::move(installed)) {}
 
 void GlyphCoverage::setFamily(const QString& family) {
     family_ = family;
@@ -27,10 +32,30 @@ bool GlyphCoverage::covers(char32_t c) const {
     return metrics_ && metrics_->inFontUcs4(static_cast<uint>(c));
 }
 
+GlyphCoverage::Drawn GlyphCoverage::drawn(char32_t c) const {
+    if (covers(c))
+        return Drawn::ByFamily;
+    // Qt's fallback cannot say it: where no font has the glyph it draws the
+    // first font's box, which looks like a glyph of its own.
+    return !installed_ || installed_(c) ? Drawn::ByAnother : Drawn::ByNone;
+}
+
 QFont GlyphCoverage::font(char32_t c, int pixels) const {
     QFont font = covers(c) ? alone_ : QFont(family_);
     font.setPixelSize(pixels);
     return font;
+}
+
+const BilingualText* drawnText(GlyphCoverage::Drawn drawn) {
+    switch (drawn) {
+        case GlyphCoverage::Drawn::ByAnother:
+            return &FindTexts::NotInFont;
+        case GlyphCoverage::Drawn::ByNone:
+            return &FindTexts::NoInstalledFont;
+        case GlyphCoverage::Drawn::ByFamily:
+            break;
+    }
+    return nullptr;
 }
 
 }  // namespace glifora

@@ -51,6 +51,11 @@ public:
     // sans); empty when it knows none.
     virtual QString matchingFamily(const QString& name) = 0;
 
+    // Whether some installed font has a glyph of its own for the code
+    // point: when none has, whatever family is asked for, the screen shows
+    // a box or nothing in its place.
+    virtual bool installedFontsHave(char32_t c) = 0;
+
     // The keyboard's drawing as the X server reports it (XKB geometry);
     // empty when it reports none.
     virtual KeyboardGeometry keyboardGeometry() = 0;

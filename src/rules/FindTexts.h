@@ -37,6 +37,9 @@ inline constexpr BilingualText KeysColumn{u"Teclas", u"Keys"};
 // A character the chosen family has no glyph for, drawn by another one.
 inline constexpr BilingualText NotInFont{u"No está en la fuente elegida: lo dibuja otra",
                                          u"Not in the chosen font: another font draws it"};
+// A character no installed font has a glyph for, shown as its code in a box.
+inline constexpr BilingualText NoInstalledFont{u"Ninguna fuente instalada lo dibuja",
+                                               u"No installed font draws it"};
 inline constexpr BilingualText NoKey{u"Ninguna tecla lo escribe", u"No key types it"};
 
 // Headings of the details.

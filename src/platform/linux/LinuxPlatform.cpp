@@ -8,6 +8,7 @@
 #include "platform/icu/IcuCharacterData.h"
 #include "platform/linux/DesktopPrograms.h"
 #include "platform/linux/FontCatalog.h"
+#include "platform/linux/FontCoverage.h"
 #include "platform/linux/LanguageNames.h"
 #include "platform/linux/LiveKeyboard.h"
 #include "platform/linux/SystemKeyboard.h"
@@ -118,6 +119,11 @@ QString LinuxPlatform::matchingFamily(const QString& name) {
     if (matchedAhead_.contains(name))
         return matchedAhead_.take(name);
     return fontconfigMatch(name);
+}
+bool LinuxPlatform::installedFontsHave(char32_t c) {
+    if (!coverage_)
+        coverage_ = std::make_unique<FontCoverage>();
+    return coverage_->has(c);
 }
 KeyboardGeometry LinuxPlatform::keyboardGeometry() {
     waitForReadAhead();

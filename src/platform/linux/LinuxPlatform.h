@@ -11,6 +11,7 @@
 
 namespace glifora {
 
+class FontCoverage;
 class LiveKeyboard;
 
 // The platform of a Linux desktop: the X server's live keymap, ICU,
@@ -29,6 +30,7 @@ public:
     QString languageName(std::uint16_t id) override;
     std::vector<FontFamily> fontFamilies() override;
     QString matchingFamily(const QString& name) override;
+    bool installedFontsHave(char32_t c) override;
     const CharacterData& characterData() override;
     KeyboardGeometry keyboardGeometry() override;
     QStringList keyboardSettingsCommand() override;
@@ -44,6 +46,7 @@ private:
 
     std::unique_ptr<CharacterData> characters_;
     std::unique_ptr<LiveKeyboard> live_;
+    std::unique_ptr<FontCoverage> coverage_;            // made at the first question
     std::shared_ptr<const KeyboardLayout> configured_;  // without an X server
     // The live keyboard belongs to the read-ahead thread until it is waited for.
     // What readAhead() found; each part is taken once.

@@ -1,13 +1,23 @@
 #include "platform/test/TestPlatform.h"
 
 #include "platform/icu/IcuCharacterData.h"
+#include "platform/linux/FontCoverage.h"
 #include "platform/linux/LanguageNames.h"
 
 namespace glifora {
 
+TestPlatform::TestPlatform() = default;
+TestPlatform::~TestPlatform() = default;
+
 TestPlatform::TestPlatform(const QString& layout, const QString& variant) {
     keyboard.layout = layout;
     keyboard.variant = variant;
+}
+
+bool TestPlatform::installedFontsHave(char32_t c) {
+    if (!coverage_)
+        coverage_ = std::make_unique<FontCoverage>();
+    return coverage_->has(c);
 }
 
 std::shared_ptr<const KeyboardLayout> TestPlatform::activeLayout() {

@@ -11,13 +11,16 @@
 
 namespace glifora {
 
+class FontCoverage;
+
 // A platform whose keyboard is a keymap compiled from names and whose other
 // answers are set by the test. Programs and mail it is asked to open are
 // recorded, never started.
 class TestPlatform : public Platform {
 public:
-    TestPlatform() = default;
+    TestPlatform();
     explicit TestPlatform(const QString& layout, const QString& variant = QString());
+    ~TestPlatform() override;
 
     KeyboardLayout::Names keyboard;  // default pc105 "us"
     int group = 0;
@@ -40,6 +43,9 @@ public:
     QString languageName(std::uint16_t id) override;
     std::vector<FontFamily> fontFamilies() override { return fonts; }
     QString matchingFamily(const QString& name) override { return matches.value(name); }
+    // From fontconfig's current configuration: the font set the test chose,
+    // which the toolkit draws with.
+    bool installedFontsHave(char32_t c) override;
     const CharacterData& characterData() override;
     KeyboardGeometry keyboardGeometry() override { return geometry; }
     QStringList keyboardSettingsCommand() override { return settingsCommand; }
@@ -48,6 +54,7 @@ public:
 
 private:
     std::unique_ptr<CharacterData> characters_;
+    std::unique_ptr<FontCoverage> coverage_;
     std::shared_ptr<const KeyboardLayout> compiled_;
     KeyboardLayout::Names compiledNames_;
     int compiledGroup_ = -1;
