@@ -20,7 +20,10 @@ namespace glifora {
 namespace {
 
 // _XKB_RULES_NAMES on the root window: rules, model, layout, variant and
-// options, each ended by a NUL.
+// options, each ended by a NUL. They say what the server's keymap was last
+// made from, or claim to: XWayland keeps "evdev, pc105, us" whatever keymap
+// the compositor gives it, so the keymap's group names have the last word
+// (KeyboardLayout::Impl::NamesSource::Reported).
 KeyboardLayout::Names rulesNames(xcb_connection_t* c, int screenNumber) {
     KeyboardLayout::Names names;
     names.layout.clear();  // unknown until the property tells
@@ -157,7 +160,8 @@ struct LiveKeyboard::Impl {
             }
         }
         xkb_context_unref(ctx);
-        return KeyboardLayout::Impl::adopt(keymap, rulesNames(connection, screen), active);
+        return KeyboardLayout::Impl::adopt(keymap, rulesNames(connection, screen), active,
+                                           KeyboardLayout::Impl::NamesSource::Reported);
     }
 };
 
@@ -182,8 +186,8 @@ std::shared_ptr<const KeyboardLayout> LiveKeyboard::layout() {
     } else if (const int group = d->group; group >= 0 && group != d->current->group()) {
         // Same keymap, another group: no need to ask the server.
         xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(*d->current);
-        d->current =
-            KeyboardLayout::Impl::adopt(xkb_keymap_ref(keymap), d->current->names(), group);
+        d->current = KeyboardLayout::Impl::adopt(xkb_keymap_ref(keymap), d->current->names(), group,
+                                                 KeyboardLayout::Impl::NamesSource::Reported);
     }
     return d->current;
 }

@@ -43,25 +43,45 @@ std::shared_ptr<const KeyboardLayout> KeyboardLayout::none() {
 }
 
 std::shared_ptr<const KeyboardLayout> KeyboardLayout::Impl::adopt(xkb_keymap* keymap,
-                                                                  const Names& names, int group) {
+                                                                  const Names& names, int group,
+                                                                  NamesSource source) {
     if (!keymap)
         return nullptr;
     auto d = std::make_unique<Impl>();
     d->keymap = keymap;
     d->names = names;
+    d->source = source;
     const int groups = static_cast<int>(xkb_keymap_num_layouts(keymap));
     d->group = group >= 0 && group < groups ? group : 0;
-    d->layout = rulesItem(names.layout, d->group);
-    d->variant = rulesItem(names.variant, d->group);
-    // A server that publishes no rules names (some XWayland servers) still
-    // names its groups by their descriptions.
-    if (d->layout.isEmpty()) {
-        const char* description =
-            xkb_keymap_layout_get_name(keymap, static_cast<xkb_layout_index_t>(d->group));
-        layoutOfDescription(QString::fromUtf8(description ? description : ""), &d->layout,
-                            &d->variant);
-    }
     return std::shared_ptr<const KeyboardLayout>(new KeyboardLayout(std::move(d)));
+}
+
+const std::vector<LayoutName>& KeyboardLayout::Impl::layouts() const {
+    std::call_once(groupsNamed, [this] {
+        if (!keymap)
+            return;
+        const xkb_layout_index_t groups = xkb_keymap_num_layouts(keymap);
+        for (xkb_layout_index_t g = 0; g < groups; ++g) {
+            const LayoutName claimed{rulesItem(names.layout, static_cast<int>(g)),
+                                     rulesItem(names.variant, static_cast<int>(g))};
+            // A keymap compiled here is what its names say; one without
+            // rules names (some XWayland servers publish none) still names
+            // its groups by their descriptions.
+            if (source == NamesSource::Compiled && !claimed.layout.isEmpty()) {
+                groupLayouts.push_back(claimed);
+                continue;
+            }
+            const char* name = xkb_keymap_layout_get_name(keymap, g);
+            groupLayouts.push_back(layoutOfGroup(QString::fromUtf8(name ? name : ""), claimed));
+        }
+    });
+    return groupLayouts;
+}
+
+const LayoutName& KeyboardLayout::Impl::activeLayout() const {
+    static const LayoutName unknown;
+    const std::vector<LayoutName>& all = layouts();
+    return group < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(group)] : unknown;
 }
 
 bool KeyboardLayout::hasKeymap() const {
@@ -74,18 +94,19 @@ int KeyboardLayout::group() const {
     return d->group;
 }
 QString KeyboardLayout::layoutName() const {
-    return d->layout;
+    return d->activeLayout().layout;
 }
 QString KeyboardLayout::variantName() const {
-    return d->variant;
+    return d->activeLayout().variant;
 }
 
 void KeyboardLayout::Impl::findLanguages() const {
     std::call_once(languagesKnown, [this] {
         if (!keymap)
             return;
-        language = layoutLanguageId(layout, variant);
-        baseLanguage = variant.isEmpty() ? language : layoutLanguageId(layout, {});
+        const LayoutName& active = activeLayout();
+        language = layoutLanguageId(active.layout, active.variant);
+        baseLanguage = active.variant.isEmpty() ? language : layoutLanguageId(active.layout, {});
     });
 }
 

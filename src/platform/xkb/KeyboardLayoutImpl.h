@@ -12,15 +12,27 @@
 #include <vector>
 
 #include "platform/KeyboardLayout.h"
+#include "platform/xkb/LayoutLanguage.h"
 
 namespace glifora {
 
 struct KeyboardLayout::Impl {
+    // Where the rules names come from: the names a keymap was compiled from
+    // are its own; those an X server reports may not be (XWayland's say "us"
+    // whatever keymap the compositor gave it), so there the groups' own
+    // names decide.
+    enum class NamesSource { Compiled, Reported };
+
     xkb_keymap* keymap = nullptr;  // null for the layout of no keyboard
     Names names;
+    NamesSource source = NamesSource::Compiled;
     int group = 0;
-    QString layout;   // short name of the active group
-    QString variant;  // its variant, may be empty
+
+    // Layout and variant of each group, found on first use.
+    mutable std::once_flag groupsNamed;
+    mutable std::vector<LayoutName> groupLayouts;
+    const std::vector<LayoutName>& layouts() const;
+    const LayoutName& activeLayout() const;
 
     // Table of keyOfCharacter for codes 0 to 255, built on first use.
     mutable std::once_flag keysBuilt;
@@ -63,7 +75,8 @@ struct KeyboardLayout::Impl {
     // Takes ownership of one reference of a compiled keymap; null when
     // keymap is null.
     static std::shared_ptr<const KeyboardLayout> adopt(xkb_keymap* keymap, const Names& names,
-                                                       int group);
+                                                       int group,
+                                                       NamesSource source = NamesSource::Compiled);
     static xkb_keymap* keymapOf(const KeyboardLayout& layout) { return layout.d->keymap; }
     static const Impl& of(const KeyboardLayout& layout) { return *layout.d; }
 };

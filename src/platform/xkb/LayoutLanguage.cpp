@@ -77,6 +77,25 @@ std::uint16_t lcidOf(const QString& language, const QString& country) {
                       [&] { return lcidOfCodes(language, country); });
 }
 
+// A registry description and a keymap's group name for the same layout: the
+// registry escapes a character its symbols file writes plainly ("Czech (with
+// <\|> key)" against "Czech (with <|> key)").
+bool sameDescription(QStringView description, QStringView groupName) {
+    const QChar backslash(u'\\');
+    qsizetype i = 0, j = 0;
+    while (true) {
+        while (i < description.size() && description[i] == backslash &&
+               !(j < groupName.size() && groupName[j] == backslash))
+            ++i;
+        if (i == description.size() || j == groupName.size())
+            return i == description.size() && j == groupName.size();
+        if (description[i] != groupName[j])
+            return false;
+        ++i;
+        ++j;
+    }
+}
+
 }  // namespace
 
 std::uint16_t layoutLanguageId(const QString& layout, const QString& variant) {
@@ -105,18 +124,29 @@ std::uint16_t layoutLanguageId(const QString& layout, const QString& variant) {
                  : 0;
 }
 
-bool layoutOfDescription(const QString& description, QString* layout, QString* variant) {
-    if (description.isEmpty())
-        return false;
+LayoutName layoutOfGroup(const QString& groupName, const LayoutName& claimed) {
+    if (groupName.isEmpty())
+        return claimed;
     const Registry& r = registry();
+    std::optional<std::size_t> best;
+    int bestScore = -1;
     for (std::size_t i = 0; i < r.size(); ++i) {
-        if (r.field(i, Registry::Description) != description)
+        if (!sameDescription(r.field(i, Registry::Description), groupName))
             continue;
-        *layout = r.field(i, Registry::Layout).toString();
-        *variant = r.field(i, Registry::Variant).toString();
-        return true;
+        const QStringView layout = r.field(i, Registry::Layout);
+        const QStringView variant = r.field(i, Registry::Variant);
+        if (layout == claimed.layout && variant == claimed.variant)
+            return claimed;
+        const int score = (layout == claimed.layout ? 2 : 0) + (variant.isEmpty() ? 1 : 0);
+        if (score > bestScore) {
+            best = i;
+            bestScore = score;
+        }
     }
-    return false;
+    if (!best)
+        return {};
+    return {r.field(*best, Registry::Layout).toString(),
+            r.field(*best, Registry::Variant).toString()};
 }
 
 std::uint16_t localeLanguageId(const QString& posixLocale) {

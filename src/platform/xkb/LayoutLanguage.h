@@ -10,10 +10,23 @@ namespace glifora {
 // registry names exactly one, as ICU numbers it. 0 when there is none.
 std::uint16_t layoutLanguageId(const QString& layout, const QString& variant);
 
-// Short layout and variant names of the registry entry whose description is
-// this one ("Spanish" gives es, "Catalan (Spain, with middle-dot L)" es/cat).
-// False when no entry has it.
-bool layoutOfDescription(const QString& description, QString* layout, QString* variant);
+// Short layout and variant names ("es", "cat"); both empty when unknown.
+struct LayoutName {
+    QString layout;
+    QString variant;
+
+    bool operator==(const LayoutName&) const = default;
+};
+
+// The layout of a keymap's group from the group's own name
+// (xkb_keymap_layout_get_name: the registry's description, "Spanish",
+// "Catalan (Spain, with middle-dot L)") and the rules names that claim to
+// have made it, which may not have: XWayland's root window says "us" whatever
+// keymap the compositor gave it. The claim holds when its registry entry has
+// the group's name, or when the group has none. Otherwise the entry with the
+// group's name: of the claimed layout first, then a layout itself before its
+// variants, then the registry's order. Unknown when no entry has it.
+LayoutName layoutOfGroup(const QString& groupName, const LayoutName& claimed);
 
 // Language id of a POSIX locale name ("es_AR.UTF-8", "C"); C and POSIX
 // count as US English. 0 when ICU has none.

@@ -118,8 +118,8 @@ std::uint8_t codeOfKeysym(xkb_keysym_t sym) {
 int KeyboardLayout::keyboardType() const {
     if (!d->keymap)
         return 0;
-    for (const QString& layout : d->names.layout.split(QLatin1Char(','))) {
-        if (layout.trimmed() == QLatin1String("jp"))
+    for (const LayoutName& group : d->layouts()) {
+        if (group.layout == QLatin1String("jp"))
             return 7;
     }
     const QString model = d->names.model.toLower();
