@@ -58,10 +58,14 @@ void TPanel::paintEvent(QPaintEvent*) {
 
 TFormLetra::TFormLetra(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus),
       Panel1(new TPanel(this)) {
-    // It shows beside the table without taking the keyboard from it.
+    // It shows beside the table without taking the keyboard from it, nor
+    // takes it when clicked: the table keeps every key for the key-press
+    // inspector.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("FormLetra"));
     Panel1->setObjectName(QStringLiteral("Panel1"));
     setWindowTitle(QString());
