@@ -122,6 +122,62 @@ private Q_SLOTS:
         QVERIFY(qgetenv("QT_QPA_PLATFORM").isEmpty());
     }
 
+    // Qt's Wayland platform, asked for by the variable or by -platform,
+    // becomes its X11 platform (XWayland); any other choice stays.
+    void waylandChoiceBecomesX11_data() {
+        QTest::addColumn<QByteArray>("variable");  // QT_QPA_PLATFORM; null: unset
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QByteArray>("variableAfter");
+        QTest::addColumn<QStringList>("argsAfter");
+        const QStringList none{QStringLiteral("glifora")};
+        QTest::newRow("wayland") << QByteArray("wayland") << none << true << QByteArray("xcb")
+                                 << none;
+        QTest::newRow("wayland-egl")
+            << QByteArray("wayland-egl") << none << true << QByteArray("xcb") << none;
+        QTest::newRow("wayland, else xcb")
+            << QByteArray("wayland;xcb") << none << true << QByteArray("xcb") << none;
+        QTest::newRow("xcb") << QByteArray("xcb") << none << false << QByteArray("xcb") << none;
+        QTest::newRow("offscreen")
+            << QByteArray("offscreen") << none << false << QByteArray("offscreen") << none;
+        QTest::newRow("unset") << QByteArray() << none << false << QByteArray() << none;
+        QTest::newRow("-platform wayland")
+            << QByteArray() << QStringList{"glifora", "-platform", "wayland"} << true
+            << QByteArray() << QStringList{"glifora", "-platform", "xcb"};
+        QTest::newRow("--platform wayland over xcb")
+            << QByteArray("xcb") << QStringList{"glifora", "--platform", "wayland"} << true
+            << QByteArray("xcb") << QStringList{"glifora", "--platform", "xcb"};
+        QTest::newRow("-platform offscreen")
+            << QByteArray() << QStringList{"glifora", "-platform", "offscreen"} << false
+            << QByteArray() << QStringList{"glifora", "-platform", "offscreen"};
+        QTest::newRow("wayland, the last argument")
+            << QByteArray() << QStringList{"glifora", "wayland"} << false << QByteArray()
+            << QStringList{"glifora", "wayland"};
+    }
+    void waylandChoiceBecomesX11() {
+        QFETCH(QByteArray, variable);
+        QFETCH(QStringList, args);
+        QFETCH(bool, left);
+        QFETCH(QByteArray, variableAfter);
+        QFETCH(QStringList, argsAfter);
+        EnvironmentGuard guard{"QT_QPA_PLATFORM"};
+        if (variable.isNull())
+            qunsetenv("QT_QPA_PLATFORM");
+        else
+            qputenv("QT_QPA_PLATFORM", variable);
+        std::vector<QByteArray> bytes;
+        for (const QString& a : args) bytes.push_back(a.toUtf8());
+        std::vector<char*> argv;
+        for (QByteArray& b : bytes) argv.push_back(b.data());
+        argv.push_back(nullptr);
+        QCOMPARE(leaveNativeWayland(static_cast<int>(args.size()), argv.data()), left);
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), variableAfter);
+        QStringList after;
+        for (int i = 0; i < args.size(); ++i)
+            after << QString::fromUtf8(argv[static_cast<std::size_t>(i)]);
+        QCOMPARE(after, argsAfter);
+    }
+
     // Closing the main window ends the event loop with 0.
     // A failure while the windows are created is shown, and the program ends
     // with a failure status rather than 0.

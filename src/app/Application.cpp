@@ -42,6 +42,33 @@ void preferX11Platform() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+namespace {
+
+// "wayland", "wayland-egl", or a list of platforms to try that starts with one.
+bool isWaylandChoice(const QByteArray& platform) {
+    return platform.trimmed().startsWith("wayland");
+}
+
+}  // namespace
+
+bool leaveNativeWayland(int argc, char** argv) {
+    bool left = false;
+    if (isWaylandChoice(qgetenv("QT_QPA_PLATFORM"))) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        left = true;
+    }
+    // The argument wins over the variable in Qt: it is rewritten in place.
+    static char xcb[] = "xcb";
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if ((arg == "-platform" || arg == "--platform") && isWaylandChoice(argv[i + 1])) {
+            argv[i + 1] = xcb;
+            left = true;
+        }
+    }
+    return left;
+}
+
 bool needsXDisplay() {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     // Other platforms (offscreen, vnc...) report their own failures.

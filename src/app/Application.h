@@ -21,6 +21,14 @@ public:
 // before the application object exists.
 void preferX11Platform();
 
+// When the user chose Qt's Wayland platform (QT_QPA_PLATFORM, or -platform
+// among the arguments), asks for its X11 platform instead and returns true:
+// on native Wayland Qt 6.4 gives no way to read the compositor's keymap, and
+// the windows that open beside the pointer or the table cannot be placed;
+// XWayland has the compositor's keymap. Call it before the application
+// object exists.
+bool leaveNativeWayland(int argc, char** argv);
+
 // Whether the chosen Qt platform needs an X display (it cannot start
 // without one that answers).
 bool needsXDisplay();
