@@ -47,7 +47,7 @@ std::shared_ptr<const KeyboardLayout> underClaim(const QString& layouts, const Q
     claimed.layout = claimedLayout;
     claimed.variant = claimedVariant;
     return KeyboardLayout::Impl::adopt(keymap, claimed, group,
-                                       KeyboardLayout::Impl::NamesSource::Reported);
+                                       KeyboardLayout::Impl::NamesSource::Claimed);
 }
 
 }  // namespace
@@ -248,6 +248,54 @@ private Q_SLOTS:
         QVERIFY(compiled);
         for (char16_t c = 0; c < 256; ++c)
             QCOMPARE(adopted->keyOfCharacter(c), compiled->keyOfCharacter(c));
+    }
+
+    // The server's name for a keymap's symbols confirms the rules names.
+    void symbolsNameConfirmsTheNames_data() {
+        QTest::addColumn<QString>("symbols");
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<QString>("variants");
+        QTest::addColumn<bool>("lists");
+        QTest::newRow("es") << "pc+es+inet(evdev)"
+                            << "es"
+                            << "" << true;
+        QTest::newRow("es(sun_type6)") << "pc+sun_vndr/es(sun_type6)+inet(evdev)"
+                                       << "es"
+                                       << "sun_type6" << true;
+        QTest::newRow("es, its variant left out") << "pc+es(cat)+inet(evdev)"
+                                                  << "es"
+                                                  << "" << false;
+        QTest::newRow("two groups") << "pc+us+es(cat):2+inet(evdev)"
+                                    << "us,es"
+                                    << ",cat" << true;
+        QTest::newRow("the first group numbered") << "pc+ru:1+us:2+inet(evdev)"
+                                                  << "ru,us"
+                                                  << "" << true;
+        QTest::newRow("a group not listed") << "pc+us+inet(evdev)"
+                                            << "us,es"
+                                            << "" << false;
+        QTest::newRow("another layout") << "pc+es+inet(evdev)"
+                                        << "us"
+                                        << "" << false;
+        QTest::newRow("in the wrong group") << "pc+es+us:2+inet(evdev)"
+                                            << "us,es"
+                                            << "" << false;
+        QTest::newRow("XWayland's") << "(unnamed)"
+                                    << "us"
+                                    << "" << false;
+        QTest::newRow("none") << ""
+                              << "us"
+                              << "" << false;
+        QTest::newRow("no rules names") << "pc+es+inet(evdev)"
+                                        << ""
+                                        << "" << false;
+    }
+    void symbolsNameConfirmsTheNames() {
+        QFETCH(QString, symbols);
+        QFETCH(QString, layouts);
+        QFETCH(QString, variants);
+        QFETCH(bool, lists);
+        QCOMPARE(symbolsNameLists(symbols, layouts, variants), lists);
     }
 
     // The group's name has the last word over a claimed variant.

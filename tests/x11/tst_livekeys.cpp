@@ -29,6 +29,10 @@ private Q_SLOTS:
                             << "";
         QTest::newRow("de") << "de"
                             << "";
+        // Its symbols name the group "English (US)": the server's own names
+        // for the keymap's symbols say what it is.
+        QTest::newRow("es(sun_type6)") << "es"
+                                       << "sun_type6";
     }
     void sameAsCompiled() {
         QFETCH(QString, layout);
@@ -37,6 +41,7 @@ private Q_SLOTS:
         const auto live = LiveKeyboard().layout();
         QVERIFY(live);
         QCOMPARE(live->layoutName(), layout);
+        QCOMPARE(live->variantName(), variant);
         KeyboardLayout::Names names;
         names.layout = layout;
         names.variant = variant;

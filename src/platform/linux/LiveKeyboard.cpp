@@ -22,8 +22,8 @@ namespace {
 // _XKB_RULES_NAMES on the root window: rules, model, layout, variant and
 // options, each ended by a NUL. They say what the server's keymap was last
 // made from, or claim to: XWayland keeps "evdev, pc105, us" whatever keymap
-// the compositor gives it, so the keymap's group names have the last word
-// (KeyboardLayout::Impl::NamesSource::Reported).
+// the compositor gives it, so unless the server's name for the keymap's
+// symbols confirms them, the keymap's group names have the last word.
 KeyboardLayout::Names rulesNames(xcb_connection_t* c, int screenNumber) {
     KeyboardLayout::Names names;
     names.layout.clear();  // unknown until the property tells
@@ -62,6 +62,35 @@ KeyboardLayout::Names rulesNames(xcb_connection_t* c, int screenNumber) {
     names.variant = fields[3];
     names.options = fields[4];
     return names;
+}
+
+// The name the server keeps for its keymap's symbols ("pc+es+inet(evdev)"),
+// empty when it has none.
+QString symbolsName(xcb_connection_t* c, std::int32_t device) {
+    xcb_xkb_get_names_reply_t* reply =
+        xcb_xkb_get_names_reply(c,
+                                xcb_xkb_get_names(c, static_cast<xcb_xkb_device_spec_t>(device),
+                                                  XCB_XKB_NAME_DETAIL_SYMBOLS),
+                                nullptr);
+    if (!reply)
+        return {};
+    xcb_xkb_get_names_value_list_t list{};
+    xcb_xkb_get_names_value_list_unpack(xcb_xkb_get_names_value_list(reply), reply->nTypes,
+                                        reply->indicators, reply->virtualMods, reply->groupNames,
+                                        reply->nKeys, reply->nKeyAliases, reply->nRadioGroups,
+                                        reply->which, &list);
+    const xcb_atom_t atom = (reply->which & XCB_XKB_NAME_DETAIL_SYMBOLS) ? list.symbolsName : 0;
+    std::free(reply);
+    if (atom == XCB_ATOM_NONE)
+        return {};
+    xcb_get_atom_name_reply_t* name =
+        xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr);
+    if (!name)
+        return {};
+    const QString text =
+        QString::fromUtf8(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+    std::free(name);
+    return text;
 }
 
 // The first bytes of every XKB event.
@@ -160,8 +189,17 @@ struct LiveKeyboard::Impl {
             }
         }
         xkb_context_unref(ctx);
-        return KeyboardLayout::Impl::adopt(keymap, rulesNames(connection, screen), active,
-                                           KeyboardLayout::Impl::NamesSource::Reported);
+        if (!keymap)
+            return nullptr;
+        // The rules names are the keymap's own when the server's name for
+        // its symbols lists them (setxkbmap's keymaps); XWayland's keymap,
+        // named "(unnamed)", is named by its groups.
+        const KeyboardLayout::Names names = rulesNames(connection, screen);
+        const auto source =
+            symbolsNameLists(symbolsName(connection, device), names.layout, names.variant)
+                ? KeyboardLayout::Impl::NamesSource::Own
+                : KeyboardLayout::Impl::NamesSource::Claimed;
+        return KeyboardLayout::Impl::adopt(keymap, names, active, source);
     }
 };
 
@@ -187,7 +225,7 @@ std::shared_ptr<const KeyboardLayout> LiveKeyboard::layout() {
         // Same keymap, another group: no need to ask the server.
         xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(*d->current);
         d->current = KeyboardLayout::Impl::adopt(xkb_keymap_ref(keymap), d->current->names(), group,
-                                                 KeyboardLayout::Impl::NamesSource::Reported);
+                                                 KeyboardLayout::Impl::of(*d->current).source);
     }
     return d->current;
 }

@@ -64,10 +64,10 @@ const std::vector<LayoutName>& KeyboardLayout::Impl::layouts() const {
         for (xkb_layout_index_t g = 0; g < groups; ++g) {
             const LayoutName claimed{rulesItem(names.layout, static_cast<int>(g)),
                                      rulesItem(names.variant, static_cast<int>(g))};
-            // A keymap compiled here is what its names say; one without
-            // rules names (some XWayland servers publish none) still names
-            // its groups by their descriptions.
-            if (source == NamesSource::Compiled && !claimed.layout.isEmpty()) {
+            // A keymap is what its own names say; one without rules names
+            // (some XWayland servers publish none) still names its groups by
+            // their descriptions.
+            if (source == NamesSource::Own && !claimed.layout.isEmpty()) {
                 groupLayouts.push_back(claimed);
                 continue;
             }

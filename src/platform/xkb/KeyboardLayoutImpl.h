@@ -17,15 +17,15 @@
 namespace glifora {
 
 struct KeyboardLayout::Impl {
-    // Where the rules names come from: the names a keymap was compiled from
-    // are its own; those an X server reports may not be (XWayland's say "us"
-    // whatever keymap the compositor gave it), so there the groups' own
-    // names decide.
-    enum class NamesSource { Compiled, Reported };
+    // Whose the rules names are. Own: the keymap was compiled from them, or
+    // its X server says it was. Claimed: an X server reports them beside a
+    // keymap that may not be theirs (XWayland's say "us" whatever keymap the
+    // compositor gave it), so the groups' own names decide.
+    enum class NamesSource { Own, Claimed };
 
     xkb_keymap* keymap = nullptr;  // null for the layout of no keyboard
     Names names;
-    NamesSource source = NamesSource::Compiled;
+    NamesSource source = NamesSource::Own;
     int group = 0;
 
     // Layout and variant of each group, found on first use.
@@ -76,7 +76,7 @@ struct KeyboardLayout::Impl {
     // keymap is null.
     static std::shared_ptr<const KeyboardLayout> adopt(xkb_keymap* keymap, const Names& names,
                                                        int group,
-                                                       NamesSource source = NamesSource::Compiled);
+                                                       NamesSource source = NamesSource::Own);
     static xkb_keymap* keymapOf(const KeyboardLayout& layout) { return layout.d->keymap; }
     static const Impl& of(const KeyboardLayout& layout) { return *layout.d; }
 };

@@ -2,6 +2,7 @@
 
 #include <unicode/uloc.h>
 
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "platform/xkb/CacheFile.h"
 #include "platform/xkb/IcuAnswers.h"
+#include "platform/xkb/KeyboardLayoutImpl.h"
 #include "platform/xkb/LayoutRegistry.h"
 #include "platform/xkb/XkbDataRoot.h"
 
@@ -147,6 +149,27 @@ LayoutName layoutOfGroup(const QString& groupName, const LayoutName& claimed) {
         return {};
     return {r.field(*best, Registry::Layout).toString(),
             r.field(*best, Registry::Variant).toString()};
+}
+
+bool symbolsNameLists(const QString& symbols, const QString& layouts, const QString& variants) {
+    if (layouts.trimmed().isEmpty())
+        return false;
+    // Each part may name a file of a folder: "sun_vndr/es(sun_type6)".
+    QStringList parts = symbols.split(QLatin1Char('+'));
+    for (QString& part : parts) part = part.section(QLatin1Char('/'), -1);
+    const qsizetype groups = layouts.count(QLatin1Char(',')) + 1;
+    for (qsizetype g = 0; g < groups; ++g) {
+        const QString layout = rulesItem(layouts, static_cast<int>(g));
+        const QString variant = rulesItem(variants, static_cast<int>(g));
+        if (layout.isEmpty())
+            return false;
+        const QString part =
+            variant.isEmpty() ? layout : layout + QLatin1Char('(') + variant + QLatin1Char(')');
+        const QString group = QLatin1Char(':') + QString::number(g + 1);
+        if (!parts.contains(part + group) && !(g == 0 && parts.contains(part)))
+            return false;
+    }
+    return true;
 }
 
 std::uint16_t localeLanguageId(const QString& posixLocale) {

@@ -28,6 +28,13 @@ struct LayoutName {
 // variants, then the registry's order. Unknown when no entry has it.
 LayoutName layoutOfGroup(const QString& groupName, const LayoutName& claimed);
 
+// Whether the name of a keymap's symbols, as an X server keeps it
+// ("pc+us+es(cat):2+inet(evdev)", "pc+sun_vndr/es(sun_type6)+inet(evdev)"),
+// lists these layouts and variants (comma-separated, one per group) for its
+// groups: then the rules names are the keymap's own. XWayland's is
+// "(unnamed)".
+bool symbolsNameLists(const QString& symbols, const QString& layouts, const QString& variants);
+
 // Language id of a POSIX locale name ("es_AR.UTF-8", "C"); C and POSIX
 // count as US English. 0 when ICU has none.
 std::uint16_t localeLanguageId(const QString& posixLocale);
