@@ -83,7 +83,13 @@ std::uint16_t lcidOf(const QString& language, const QString& country) {
 // registry escapes a character its symbols file writes plainly ("Czech (with
 // <\|> key)" against "Czech (with <|> key)").
 bool sameDescription(QStringView description, QStringView groupName) {
+    // Most entries differ in length: only a longer description may hold an
+    // escape, and only then is it read character by character.
+    if (description.size() <= groupName.size())
+        return description.size() == groupName.size() && description == groupName;
     const QChar backslash(u'\\');
+    if (!description.contains(backslash))
+        return false;
     qsizetype i = 0, j = 0;
     while (true) {
         while (i < description.size() && description[i] == backslash &&
