@@ -1,10 +1,12 @@
 // Glifora asked to run on native Wayland, under a weston started by the test:
 // it starts on the compositor's XWayland instead and says so in one line on
-// stderr, and there it reads the keymap the compositor gave XWayland (es)
-// although XWayland's rules names say "us"; with no XWayland it ends with one
-// clear line. Where weston cannot start, the tests skip.
+// stderr, and there it reads the keymap the compositor gave XWayland (es:
+// Spanish interface) although XWayland's rules names say "us"; with no
+// XWayland it ends with one clear line. Where weston cannot start, the tests
+// skip.
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -126,8 +128,10 @@ QProcessEnvironment waylandEnvironment(const Compositor& weston, const QString& 
     return env;
 }
 
-// A viewable window of the process pid anywhere below w; 0 when none.
-Window windowOf(Display* display, Window w, qint64 pid, int depth = 0) {
+// The viewable windows of the process pid below w (frames of the window
+// manager between), by their titles.
+void windowsOf(Display* display, Window w, qint64 pid, QHash<QString, Window>* found,
+               int depth = 0) {
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", 0);
     Atom type;
     int format;
@@ -140,19 +144,19 @@ Window windowOf(Display* display, Window w, qint64 pid, int depth = 0) {
         data) {
         const auto owner = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data));
         XFree(data);
-        if (owner == pid)
-            return w;
+        XTextProperty name;
+        if (owner == pid && XGetWMName(display, w, &name) && name.value) {
+            found->insert(QString::fromUtf8(reinterpret_cast<char*>(name.value)), w);
+            XFree(name.value);
+        }
     }
     Window root, parent, *children = nullptr;
     unsigned count = 0;
-    Window found = 0;
     if (depth < 3 && XQueryTree(display, w, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i)
-            found = windowOf(display, children[i], pid, depth + 1);
+        for (unsigned i = 0; i < count; ++i) windowsOf(display, children[i], pid, found, depth + 1);
     }
     if (children)
         XFree(children);
-    return found;
 }
 
 void closeWindow(Display* display, Window w) {
@@ -184,10 +188,19 @@ private Q_SLOTS:
             QSKIP(qPrintable(why));
         const QString xDisplay = weston.xDisplay();
 
-        // The keymap XWayland has, read as Glifora reads it.
+        // The keymap XWayland has, read as Glifora reads it. XWayland starts
+        // at its first client with a keymap of its own and takes the
+        // compositor's a moment later (NewKeyboardNotify): the program runs
+        // on an XWayland already up, as on a desktop.
         const QByteArray ownDisplay = qgetenv("DISPLAY");
         qputenv("DISPLAY", xDisplay.toLocal8Bit());
-        const auto live = LiveKeyboard().layout();
+        std::shared_ptr<const KeyboardLayout> live;
+        (void)QTest::qWaitFor(
+            [&] {
+                live = LiveKeyboard().layout();
+                return live && live->layoutName() != QLatin1String("us");
+            },
+            5000);
         qputenv("DISPLAY", ownDisplay);
         QVERIFY(live);
         QCOMPARE(live->names().layout, QStringLiteral("us"));
@@ -195,8 +208,19 @@ private Q_SLOTS:
         QCOMPARE(live->languageId(), 0x0C0A);
         QCOMPARE(live->keyOfCharacter(u'ñ'), 47);  // <AC10>, unshifted
 
+        // The keyboard window, left open last time, opens with the main one:
+        // its title speaks the interface language, Spanish on es.
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        QDir().mkpath(config.filePath(QStringLiteral("Glifora")));
+        QFile settings(config.filePath(QStringLiteral("Glifora/Glifora.conf")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[KeyboardWindow]\nShown=true\n");
+        settings.close();
+        QProcessEnvironment env = waylandEnvironment(weston, xDisplay);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         QProcess glifora;
-        glifora.setProcessEnvironment(waylandEnvironment(weston, xDisplay));
+        glifora.setProcessEnvironment(env);
         glifora.start(QStringLiteral(GLIFORA_BINARY), {});
         QVERIFY2(glifora.waitForStarted(5000), qPrintable(glifora.errorString()));
         auto finish = qScopeGuard([&] {
@@ -208,19 +232,24 @@ private Q_SLOTS:
         Display* display = XOpenDisplay(xDisplay.toLocal8Bit().constData());
         QVERIFY(display);
         auto closeDisplay = qScopeGuard([&] { XCloseDisplay(display); });
-        Window main = 0;
+        QHash<QString, Window> shown;
         (void)QTest::qWaitFor(
             [&] {
-                main = windowOf(display, DefaultRootWindow(display), glifora.processId());
-                return main != 0 || glifora.state() == QProcess::NotRunning;
+                shown.clear();
+                windowsOf(display, DefaultRootWindow(display), glifora.processId(), &shown);
+                return shown.size() >= 2 || glifora.state() == QProcess::NotRunning;
             },
             20000);
         QString err;
         const auto readErr = [&] {
             return err += QString::fromLocal8Bit(glifora.readAllStandardError());
         };
+        const Window main = shown.value(QStringLiteral("Glifora"));
         QVERIFY2(main != 0,
                  qPrintable(QStringLiteral("no window on XWayland; stderr: ") + readErr()));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.contains(QStringLiteral("Teclado")),
+                 qPrintable(QStringList(shown.keys()).join(QStringLiteral(", "))));
         closeWindow(display, main);
         QVERIFY2(glifora.waitForFinished(10000), "it did not end when its window closed");
         QCOMPARE(glifora.exitCode(), 0);
