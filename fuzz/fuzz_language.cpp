@@ -1,5 +1,7 @@
 // The layout-language rule and the language ids behind it, for any id,
-// any layout and variant name and any locale name.
+// any layout and variant name and any locale name; the layout of a keymap's
+// group for any group name an X server sends and any claim beside it, and
+// the rules names' confirmation by any symbols name.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
@@ -23,6 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint16_t layoutId = layoutLanguageId(layout, variant);
     if (layoutId != 0 && languageNameOf(layoutId).isEmpty())
         std::abort();
+    const QString groupName = QString::fromUtf8(in.ConsumeRandomLengthString(48));
+    const LayoutName claimed{layout, variant};
+    const LayoutName named = layoutOfGroup(groupName, claimed);
+    // No group name: the claim; else the claim, an entry of the registry or
+    // nothing, never a variant without its layout.
+    if (groupName.isEmpty() && !(named == claimed))
+        std::abort();
+    if (!groupName.isEmpty() && named.layout.isEmpty() && !named.variant.isEmpty())
+        std::abort();
+    symbolsNameLists(QString::fromUtf8(in.ConsumeRandomLengthString(64)), layout, variant);
     localeLanguageId(QString::fromUtf8(in.ConsumeRemainingBytesAsString()));
     return 0;
 }
