@@ -81,7 +81,9 @@ public:
     bool hasKeymap() const;
     const Names& names() const;
     int group() const;
-    // Short layout and variant names of the active group ("es", "cat").
+    // Short layout and variant names of the active group ("es", "cat"): the
+    // rules names' where they are the keymap's own, else those the registry
+    // gives the group's own name ("Spanish"); empty when neither tells.
     QString layoutName() const;
     QString variantName() const;
 
