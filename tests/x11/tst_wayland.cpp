@@ -50,6 +50,10 @@ public:
             *why = QStringLiteral("weston is not installed");
             return false;
         }
+        if (xwayland && QStandardPaths::findExecutable(QStringLiteral("Xwayland")).isEmpty()) {
+            *why = QStringLiteral("Xwayland is not installed");
+            return false;
+        }
         if (!runtime_.isValid()) {
             *why = QStringLiteral("no temporary folder");
             return false;
