@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/KeyboardLayout.h"
+#include "platform/RouteKeymaps.h"
 #include "platform/test/TestPlatform.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
 #include "rules/InterfaceLanguage.h"
@@ -296,6 +297,22 @@ private Q_SLOTS:
         QFETCH(QString, variants);
         QFETCH(bool, lists);
         QCOMPARE(symbolsNameLists(symbols, layouts, variants), lists);
+    }
+
+    // Another group of the same keymap, and a copy of it for another thread,
+    // keep the names' standing: the group names still decide.
+    void groupsAndCopiesKeepTheGroupNames() {
+        const auto adopted = underClaim(QStringLiteral("ru,es"), QString(), QString(),
+                                        QStringLiteral("us"), QString(), 1);
+        QVERIFY(adopted);
+        QCOMPARE(adopted->layoutName(), QStringLiteral("es"));
+        const auto first = layoutInGroup(*adopted, 0);
+        QVERIFY(first);
+        QCOMPARE(first->layoutName(), QStringLiteral("ru"));
+        const auto copy = layoutFromKeymapText(keymapText(*first), *first);
+        QVERIFY(copy);
+        QCOMPARE(copy->layoutName(), QStringLiteral("ru"));
+        QCOMPARE(copy->languageId(), 0x0419);
     }
 
     // The group's name has the last word over a claimed variant.

@@ -25,17 +25,19 @@ struct LayoutChoice {
 };
 
 // The layout's keymap as text, and a layout made anew from such a text
-// with names and group: a copy with a keymap of its own, for another
-// thread (xkbcommon's objects are not made to be shared between threads).
-// Empty text without a keymap; null when the text does not compile.
+// with the names and group of the layout it came from (and their standing:
+// an X server's names that the keymap's group names overrule stay so): a
+// copy with a keymap of its own, for another thread (xkbcommon's objects
+// are not made to be shared between threads). Empty text without a keymap;
+// null when the text does not compile.
 QByteArray keymapText(const KeyboardLayout& layout);
 std::shared_ptr<const KeyboardLayout> layoutFromKeymapText(const QByteArray& text,
-                                                           const KeyboardLayout::Names& names,
-                                                           int group);
+                                                           const KeyboardLayout& like);
 
 // The number of groups of the layout's keymap (0 without one).
 int groupCount(const KeyboardLayout& layout);
-// The same keymap in another group; null when it has no such group.
+// The same keymap in another group, its names as the layout's; null when it
+// has no such group.
 std::shared_ptr<const KeyboardLayout> layoutInGroup(const KeyboardLayout& layout, int group);
 
 // The keys of the layout's active group that lock the keymap's group to

@@ -50,7 +50,7 @@ void RouteService::search() {
     // searches a keymap of its own, made from the active one's text.
     worker_ = std::thread(
         [this, layout = layout_, text = keymapText(*layout_), cancel = cancel_, search] {
-            const auto copy = layoutFromKeymapText(text, layout->names(), layout->group());
+            const auto copy = layoutFromKeymapText(text, *layout);
             auto routes = std::make_shared<TableRoutes>(copy ? findTableRoutes(*copy, cancel.get())
                                                              : TableRoutes{});
             if (cancel->load())

@@ -109,7 +109,8 @@ std::shared_ptr<const KeyboardLayout> layoutInGroup(const KeyboardLayout& layout
     xkb_keymap* keymap = KeyboardLayout::Impl::keymapOf(layout);
     if (!keymap || group < 0 || group >= groupCount(layout))
         return nullptr;
-    return KeyboardLayout::Impl::adopt(xkb_keymap_ref(keymap), layout.names(), group);
+    return KeyboardLayout::Impl::adopt(xkb_keymap_ref(keymap), layout.names(), group,
+                                       KeyboardLayout::Impl::of(layout).source);
 }
 
 std::vector<std::uint16_t> groupSwitchKeys(const KeyboardLayout& layout, int group) {

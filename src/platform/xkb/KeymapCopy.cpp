@@ -19,8 +19,7 @@ QByteArray keymapText(const KeyboardLayout& layout) {
 }
 
 std::shared_ptr<const KeyboardLayout> layoutFromKeymapText(const QByteArray& text,
-                                                           const KeyboardLayout::Names& names,
-                                                           int group) {
+                                                           const KeyboardLayout& like) {
     if (text.isEmpty())
         return nullptr;
     // A keymap as text includes nothing: no data folder is read.
@@ -32,7 +31,8 @@ std::shared_ptr<const KeyboardLayout> layoutFromKeymapText(const QByteArray& tex
         xkb_keymap_new_from_buffer(ctx, text.constData(), static_cast<std::size_t>(text.size()),
                                    XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
     xkb_context_unref(ctx);
-    return KeyboardLayout::Impl::adopt(keymap, names, group);
+    return KeyboardLayout::Impl::adopt(keymap, like.names(), like.group(),
+                                       KeyboardLayout::Impl::of(like).source);
 }
 
 }  // namespace glifora
