@@ -68,6 +68,27 @@ void BM_SingleLetter(benchmark::State& state) {
 }
 BENCHMARK(BM_SingleLetter)->Arg('a')->Arg('c')->Arg('e')->Arg('i')->Unit(benchmark::kMillisecond);
 
+// Whole queries as people type them, the last one misspelt (its words one
+// edit away are tried).
+void BM_Query(benchmark::State& state) {
+    static const IcuCharacterData data;
+    static const CharacterIndex index(data);
+    static const QString queries[] = {QStringLiteral("arrow up"), QStringLiteral("e con tilde"),
+                                      QStringLiteral("heart"), QStringLiteral("ñ"),
+                                      QStringLiteral("elipsys")};
+    const CharacterIndex::KeyRank ranks = layoutRanks();
+    const QString& query = queries[state.range(0)];
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const std::vector<char32_t> results = index.search(query, ranks, false, true);
+        found = results.size();
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.SetLabel(query.toStdString());
+    state.counters["results"] = double(found);
+}
+BENCHMARK(BM_Query)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 // The list of everything the layout types: the check box on, no words.
 void BM_OnlyTypedBlank(benchmark::State& state) {
     static const IcuCharacterData data;

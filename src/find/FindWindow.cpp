@@ -127,6 +127,10 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     auto* box = new QVBoxLayout(this);
     box->addLayout(top);
     box->addWidget(onlyTyped_);
+    suggestion_ = new QLabel(this);
+    suggestion_->setObjectName(QStringLiteral("SuggestionLine"));
+    suggestion_->hide();
+    box->addWidget(suggestion_);
     box->addWidget(split, 1);
     box->addLayout(bottom);
     resize(qMax(820, details_->minimumWidth() * 3), 520);
@@ -199,13 +203,22 @@ QString FindWindow::statusLine() const {
     return status_->text();
 }
 
+QString FindWindow::suggestionLine() const {
+    return suggestion_->isHidden() ? QString() : suggestion_->text();
+}
+
 void FindWindow::runSearch() {
     const auto rank = [this](char32_t c) {
         return ranks_.value(c, static_cast<int>(KeyRank::Nothing));
     };
-    model_->setResults(index_->search(search_->text(), rank, onlyTyped_->isChecked(), spanish_));
-    const int count = model_->rowCount();
+    SearchResult found = index_->find(search_->text(), rank, onlyTyped_->isChecked(), spanish_);
     namespace T = FindTexts;
+    suggestion_->setText(found.corrected.isEmpty()
+                             ? QString()
+                             : T::DidYouMean.in(spanish_) + u' ' + found.corrected.join(u' '));
+    suggestion_->setHidden(found.corrected.isEmpty());
+    model_->setResults(std::move(found.codes));
+    const int count = model_->rowCount();
     if (count == 0)
         status_->setText(search_->text().trimmed().isEmpty() ? QString()
                                                              : T::NothingFound.in(spanish_));

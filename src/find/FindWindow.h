@@ -51,6 +51,9 @@ public:
     QPushButton* copyButton() const { return copy_; }
     // The line under the results: their number, "Nothing found", "Copied".
     QString statusLine() const;
+    // The line above the results when a misspelt search was read with other
+    // words: "Did you mean… heart"; empty otherwise.
+    QString suggestionLine() const;
 
     // Copies the current result alone to the clipboard; false when there is
     // none.
@@ -85,6 +88,7 @@ private:
     FindResultsModel* model_;
     CharacterDetails* details_;
     QLabel* status_;
+    QLabel* suggestion_ = nullptr;
     QPushButton* copy_;
 };
 

@@ -72,6 +72,16 @@ public:
     // The full canonical decomposition ("é" -> "e" U+0301); empty when the
     // character does not decompose.
     virtual std::u32string decomposition(char32_t c) const = 0;
+    // Whether c shows as a coloured emoji unless asked otherwise (Unicode's
+    // Emoji_Presentation: 💙, not ♥).
+    virtual bool emojiPresentation(char32_t c) const = 0;
+    // How c's script is used today, as Unicode's script usage says.
+    enum class ScriptUse : std::uint8_t {
+        Common,    // the characters of every script (Common, Inherited)
+        Everyday,  // a script in common use: Latin, Greek, Lao, Mongolian...
+        Historic,  // historic or of limited use: Coptic, Gothic, Runic...
+    };
+    virtual ScriptUse scriptUse(char32_t c) const = 0;
 };
 
 }  // namespace glifora

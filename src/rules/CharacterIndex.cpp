@@ -1,11 +1,13 @@
 #include "rules/CharacterIndex.h"
 
+#include <QChar>
 #include <algorithm>
 #include <numeric>
 #include <span>
 #include <unordered_map>
 
 #include "rules/CldrWords.h"
+#include "rules/NamesList.h"
 #include "rules/SearchWords.h"
 #include "rules/SpanishLetterNames.h"
 
@@ -13,19 +15,100 @@ namespace glifora {
 namespace {
 
 constexpr int NoKey = 3;
-// A posting's high bit: the word is only in a keyword of the character, not
-// in one of its names.
-constexpr std::uint32_t KeywordOnly = 0x80000000u;
-constexpr std::uint32_t IdMask = ~KeywordOnly;
+// A posting: the id; above it the words of the shortest name or keyword
+// the word is in, whether the word is not that name's head (the noun it
+// names: STAR in BLACK STAR, flecha in "flecha hacia arriba") and whether
+// it is only in a keyword. Compared as a number, the smaller fits better.
+constexpr std::uint32_t IdMask = 0x00FFFFFFu;
+// A relative of one character that contains it, not one of its cases.
+constexpr std::uint32_t ContainsBit = 0x80000000u;
+constexpr int PostingShift = 24;
+constexpr std::uint32_t MaxLength = 15;
 
-std::uint8_t saturatedLength(qsizetype length) {
-    return static_cast<std::uint8_t>(std::min<qsizetype>(length, 255));
+// A Fit: quality << 6 | length << 2 | not the head << 1 | keyword only.
+enum Quality : std::uint8_t { CaseRelative, Contains, Whole, Start };
+constexpr std::uint8_t fitOf(std::uint8_t quality, std::uint32_t length, bool notHead,
+                             bool keyword) {
+    return static_cast<std::uint8_t>(quality << 6 | length << 2 | (notHead ? 2 : 0) |
+                                     (keyword ? 1 : 0));
+}
+constexpr std::uint8_t qualityOf(std::uint8_t fit) {
+    return fit >> 6;
+}
+constexpr std::uint32_t lengthOf(std::uint8_t fit) {
+    return (fit >> 2) & MaxLength;
+}
+// Two words' fit together: the lower quality, the longer name, a head if
+// either is one, a keyword only if either is.
+std::uint8_t worse(std::uint8_t a, std::uint8_t b) {
+    return fitOf(std::max(qualityOf(a), qualityOf(b)), std::max(lengthOf(a), lengthOf(b)),
+                 (a & b & 2) != 0, ((a | b) & 1) != 0);
+}
+
+constexpr std::uint32_t postingOf(std::uint32_t id, std::size_t length, bool notHead,
+                                  bool keyword) {
+    return id | (static_cast<std::uint32_t>(std::min<std::size_t>(length, MaxLength)) << 2 |
+                 (notHead ? 2u : 0u) | (keyword ? 1u : 0u))
+                    << PostingShift;
+}
+
+// Words in a Unicode name that make a character a decorated form of
+// another one ("HEAVY BLACK HEART", "CIRCLED LATIN CAPITAL LETTER A").
+constexpr std::string_view Decorations[] = {
+    "BLACK-LETTER ", "BOLD ",        "CIRCLED ",    "COMBINING ", "DOUBLE-STRUCK ", "FLORAL ",
+    "FRAKTUR ",      "FULLWIDTH ",   "HALFWIDTH ",  "HEAVY ",     "ITALIC ",        "MATHEMATICAL ",
+    "MODIFIER ",     "MONOSPACE ",   "NEGATIVE ",   "OUTLINED ",  "PARENTHESIZED ", "PRESENTATION ",
+    "REVERSED ",     "ROTATED ",     "SANS-SERIF ", "SHADOWED ",  "SMALL CAPITAL ", "SQUARED ",
+    "SUBSCRIPT ",    "SUPERSCRIPT ", "TAG ",        "TURNED ",    "RADICAL ",
+};
+
+bool isCased(CharacterCategory category) {
+    return category == CharacterCategory::UppercaseLetter ||
+           category == CharacterCategory::LowercaseLetter ||
+           category == CharacterCategory::TitlecaseLetter;
+}
+
+// How plain a character is, 0 best, as two parts: the high four bits its
+// kind (0 text, 1 a historic script's letter, 2 emoji) and decorations (0
+// to 3: a decorating word, or a script's own punctuation or symbol, as LAO
+// ELLIPSIS is), the low four bits a capital and marks (0 to 2).
+std::uint8_t standingOf(std::string_view name, CharacterCategory category, bool marked,
+                        CharacterData::ScriptUse script, bool emoji) {
+    const bool letter = isCased(category) || category == CharacterCategory::OtherLetter;
+    const bool historic = letter && script == CharacterData::ScriptUse::Historic;
+    const std::string spaced = std::string(name) + ' ';
+    // A script's own punctuation or symbol: a name without LETTER, SYLLABLE,
+    // IDEOGRAPH or the like ("LAO ELLIPSIS", "ARABIC COMMA").
+    const bool ownSign =
+        script != CharacterData::ScriptUse::Common && spaced.find("LETTER") == std::string::npos &&
+        spaced.find("SYLLAB") == std::string::npos && spaced.find("IDEOGRAPH") == std::string::npos;
+    int decorations = ownSign ? 1 : 0;
+    for (const std::string_view word : Decorations)
+        if (spaced.find(word) != std::string::npos)
+            ++decorations;
+    const int kind = emoji ? 2 : historic ? 1 : 0;
+    const int capital = (category == CharacterCategory::UppercaseLetter ||
+                         category == CharacterCategory::TitlecaseLetter)
+                            ? 1
+                            : 0;
+    const int marks = marked || spaced.find(" WITH ") != std::string::npos ? 1 : 0;
+    return static_cast<std::uint8_t>((kind * 4 + std::min(decorations, 3)) << 4 |
+                                     (capital + marks));
 }
 
 QString spanishNameOf(const CharacterData& data, char32_t c) {
+    if (const char16_t* own = spanishOwnName(c))
+        return QString::fromUtf16(own);
     if (const CldrWords* cldr = cldrWords(c); cldr && *cldr->spanishName())
         return QString::fromUtf8(cldr->spanishName());
-    return spanishLetterName(data.category(c), data.decomposition(c));
+    const CharacterCategory category = data.category(c);
+    if (!isCased(category))
+        return {};
+    const std::u32string decomposition = data.decomposition(c);
+    if (!decomposition.empty())
+        return spanishLetterName(category, decomposition);
+    const QByteArray name = data.name(c).toLatin1();
+    return spanishPlainLetterName(std::string_view(name.constData(), name.size()));
 }
 
 QStringList cldrList(const char* words) {
@@ -59,12 +142,19 @@ bool isHexWord(const std::string& word) {
     });
 }
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+bool isHangulSyllable(char32_t c) {
+    return c >= 0xAC00 && c <= 0xD7A3;
+}
+
 }  // namespace
 
 CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(data.codePoints()) {
     const auto count = static_cast<std::uint32_t>(codes_.size());
-    nameLength_[0].resize(count);
-    nameLength_[1].resize(count);
+    standing_.resize(count);
 
     // Words by the order they are first met, each with its characters.
     struct Hash {
@@ -86,38 +176,125 @@ CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(
         lists.emplace_back();
         return added;
     };
-    // A character's names come before its keywords, so that a word in both
-    // counts as a name's.
-    const auto add = [&](std::string_view w, std::uint32_t id, bool keyword) {
+    // A character's words come one after another; a word met again keeps
+    // the shortest name or keyword it is in, and is a name's if any is.
+    // A keyword counts one word more than its own: a name fits better.
+    const auto add = [&](std::string_view w, std::uint32_t id, std::size_t length, bool head,
+                         bool keyword) {
+        if (keyword)
+            ++length;
         std::vector<std::uint32_t>& list = lists[wordId(w)];
-        if (list.empty() || (list.back() & IdMask) != id)
-            list.push_back(keyword ? id | KeywordOnly : id);
+        const std::uint32_t posting = postingOf(id, length, !head, keyword);
+        constexpr std::uint32_t keywordBit = 1u << PostingShift;
+        if (list.empty() || (list.back() & IdMask) != id) {
+            list.push_back(posting);
+        } else {
+            // The shortest name or keyword, and a keyword's only if every
+            // one is a keyword.
+            std::uint32_t& last = list.back();
+            last =
+                std::min(last & ~keywordBit, posting & ~keywordBit) | (last & posting & keywordBit);
+        }
+    };
+    // The head of an English name is its last word before "with" ("LATIN
+    // SMALL LETTER A WITH ACUTE"), of a Spanish one its first.
+    const auto headOf = [](const auto& words, bool spanishWords) -> std::size_t {
+        if (spanishWords)
+            return 0;
+        for (std::size_t i = 1; i < static_cast<std::size_t>(words.size()); ++i)
+            if (words[i] == "with")
+                return i - 1;
+        return static_cast<std::size_t>(words.size()) - 1;
     };
     std::string lowered;
     std::vector<std::string_view> split;
-    const auto addAscii = [&](std::string_view text, std::uint32_t id, bool keyword) {
+    // One name or keyword.
+    const auto addAscii = [&](std::string_view text, std::uint32_t id, bool keyword,
+                              bool spanishWords = false) {
         asciiSearchWords(text, &lowered, &split);
-        for (const std::string_view w : split) add(w, id, keyword);
+        const std::size_t head = headOf(split, spanishWords);
+        for (std::size_t i = 0; i < split.size(); ++i)
+            add(split[i], id, split.size(), i == head, keyword);
     };
-    // CLDR's words, '|' between them, most of them ASCII.
-    const auto addWords = [&](const char* text, std::uint32_t id, bool keyword) {
-        const std::string_view all(text);
-        if (std::all_of(all.begin(), all.end(), [](char c) { return (c & 0x80) == 0; })) {
-            addAscii(all, id, keyword);
-            return;
+    const auto addText = [&](const QString& text, std::uint32_t id, bool keyword,
+                             bool spanishWords = true) {
+        const QStringList found = searchWords(text);
+        const std::size_t head = headOf(found, spanishWords);
+        for (qsizetype i = 0; i < found.size(); ++i)
+            add(found[i].toStdString(), id, static_cast<std::size_t>(found.size()),
+                static_cast<std::size_t>(i) == head, keyword);
+        // "ñ" is also "ni": "araña" is found as "arana" and "arania".
+        if (text.contains(QChar(0xF1)) || text.contains(QChar(0xD1))) {
+            QString spelt = text;
+            spelt.replace(QChar(0xF1), QStringLiteral("ni"))
+                .replace(QChar(0xD1), QStringLiteral("NI"));
+            const QStringList other = searchWords(spelt);
+            for (qsizetype i = 0; i < other.size(); ++i)
+                add(other[i].toStdString(), id, static_cast<std::size_t>(other.size()),
+                    static_cast<std::size_t>(i) == headOf(other, spanishWords), keyword);
         }
-        for (const QString& w : searchWords(QString::fromUtf8(text)))
-            add(w.toStdString(), id, keyword);
+    };
+    // Names or keywords, '|' between them, most of them ASCII.
+    const auto addEach = [&](std::string_view all, std::uint32_t id, bool keyword,
+                             bool spanishWords) {
+        while (!all.empty()) {
+            const std::size_t bar = all.find('|');
+            const std::string_view one = all.substr(0, bar);
+            if (isAscii(one))
+                addAscii(one, id, keyword, spanishWords);
+            else
+                addText(QString::fromUtf8(one.data(), static_cast<qsizetype>(one.size())), id,
+                        keyword, spanishWords);
+            all = bar == std::string_view::npos ? std::string_view() : all.substr(bar + 1);
+        }
+    };
+
+    // A letter's Spanish names: the one shown ("a con acento agudo", "alfa
+    // griega minúscula"), its letter's own name alone ("alfa", and "alpha"
+    // as Unicode spells it), a marked letter named from its letter's name
+    // ("alfa griega minúscula con acento agudo"), and the acute accent as
+    // Spanish calls it ("e con tilde").
+    const auto addSpanishLetter = [&](char32_t c, std::string_view name, CharacterCategory category,
+                                      bool marked, std::uint32_t id) {
+        QString spanish;
+        if (marked) {
+            const std::u32string parts = data.decomposition(c);
+            spanish = spanishLetterName(category, parts);
+            if (spanish.isEmpty())
+                return;
+            const QByteArray baseName = data.name(parts.front()).toLatin1();
+            const QString base =
+                spanishPlainLetterName(std::string_view(baseName.constData(), baseName.size()));
+            const qsizetype with = spanish.indexOf(QStringLiteral(" con "));
+            if (!base.isEmpty() && with > 0)
+                addText(base + spanish.mid(with), id, false);
+        } else {
+            spanish = spanishPlainLetterName(name);
+            if (spanish.isEmpty())
+                return;
+            if (!name.starts_with("LATIN ")) {
+                addText(spanish.section(u' ', 0, 0), id, false);
+                addAscii(name.substr(name.rfind(' ') + 1), id, false);  // "alpha"
+            }
+        }
+        addText(spanish, id, false);
+        if (spanish.contains(QStringLiteral("acento agudo")))
+            addText(
+                QString(spanish).replace(QStringLiteral("acento agudo"), QStringLiteral("tilde")),
+                id, false);
     };
 
     std::uint32_t id = 0;
     std::string rangePrefix;
     const std::span<const CldrWords> cldrTable = allCldrWords();
     auto nextCldr = cldrTable.begin();
+    const std::span<const NamesListRow> namesList = allNamesListRows();
+    auto nextNames = namesList.begin();
     data.forEachName([&](char32_t c, std::string_view name, std::string_view alias) {
-        nameLength_[0][id] = saturatedLength(static_cast<qsizetype>(name.size()));
-
+        bool marked = false;
+        CharacterCategory category = CharacterCategory::Unassigned;
         if (const int hexLength = codeSuffixLength(name, c)) {
+            category = CharacterCategory::OtherLetter;  // ideographs, all of them
             const std::string_view prefix = name.substr(0, name.size() - hexLength - 1);
             const bool continues = !ranges_.empty() && ranges_.back().lastId + 1 == id &&
                                    codes_[id - 1] + 1 == c && prefix == rangePrefix;
@@ -133,35 +310,44 @@ CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(
             }
         } else {
             addAscii(name, id, false);
+            category = data.category(c);
+            if (!isHangulSyllable(c) && category != CharacterCategory::Control) {
+                const std::u32string parts = data.decomposition(c);
+                if (parts.size() >= 2) {
+                    marked = true;
+                    composed_.emplace_back(parts.front(), id);
+                }
+            }
         }
         if (!alias.empty())
             addAscii(alias, id, false);
+        while (nextNames != namesList.end() && nextNames->code < c) ++nextNames;
+        if (nextNames != namesList.end() && nextNames->code == c)
+            addEach(nextNames->aliases(), id, true, false);
 
         while (nextCldr != cldrTable.end() && nextCldr->code < c) ++nextCldr;
         const CldrWords* cldr =
             nextCldr != cldrTable.end() && nextCldr->code == c ? &*nextCldr : nullptr;
-        QString spanish;
-        if (cldr && *cldr->spanishName()) {
-            spanish = QString::fromUtf8(cldr->spanishName());
-            addWords(cldr->spanishName(), id, false);
-        } else {
-            const CharacterCategory category = data.category(c);
-            if (category == CharacterCategory::UppercaseLetter ||
-                category == CharacterCategory::LowercaseLetter ||
-                category == CharacterCategory::TitlecaseLetter) {
-                spanish = spanishLetterName(category, data.decomposition(c));
-                if (!spanish.isEmpty())
-                    for (const QString& w : searchWords(spanish)) add(w.toStdString(), id, false);
-            }
+        const char16_t* ownName = spanishOwnName(c);
+        if (ownName) {
+            addText(QString::fromUtf16(ownName), id, false);
+        } else if (cldr && *cldr->spanishName()) {
+            addEach(cldr->spanishName(), id, false, true);
+        } else if (isCased(category)) {
+            addSpanishLetter(c, name, category, marked, id);
         }
+        if (const char16_t* own = spanishOwnWords(c))
+            addEach(QString::fromUtf16(own).toStdString(), id, false, true);
         if (cldr) {
-            addWords(cldr->spanishWords(), id, true);
-            addWords(cldr->englishWords(), id, true);
+            addEach(cldr->spanishWords(), id, true, true);
+            addEach(cldr->englishWords(), id, true, false);
         }
-        nameLength_[1][id] =
-            spanish.isEmpty() ? nameLength_[0][id] : saturatedLength(spanish.size());
+
+        standing_[id] =
+            standingOf(name, category, marked, data.scriptUse(c), data.emojiPresentation(c));
         ++id;
     });
+    std::sort(composed_.begin(), composed_.end());
 
     // The words in ascending order, end to end, and their characters.
     std::vector<std::uint32_t> order(words.size());
@@ -234,9 +420,7 @@ QStringList CharacterIndex::keywords(char32_t c, bool spanish) const {
     return cldrList(spanish ? cldr->spanishWords() : cldr->englishWords());
 }
 
-void CharacterIndex::matchWord(const std::string& q, std::uint8_t index,
-                               std::vector<std::uint8_t>* seen,
-                               std::vector<std::uint8_t>* quality) const {
+std::pair<std::uint32_t, std::uint32_t> CharacterIndex::wordsBeginning(std::string_view q) const {
     std::uint32_t lo = 0;
     std::uint32_t hi = wordCount();
     while (lo < hi) {
@@ -248,36 +432,47 @@ void CharacterIndex::matchWord(const std::string& q, std::uint8_t index,
     }
     std::uint32_t end = lo;
     while (end < wordCount() && word(end).starts_with(q)) ++end;
+    return {lo, end};
+}
+
+void CharacterIndex::matchWord(const std::string& q, std::uint8_t index,
+                               std::vector<std::uint8_t>* seen, std::vector<Fit>* fit) const {
+    const auto [lo, end] = wordsBeginning(q);
     const bool exactWord = lo < end && word(lo).size() == q.size();
 
-    // The first match of a character for this word sets its quality, so
-    // the better matches go first; the worst over the query's words stays.
-    const auto mark = [&](std::uint32_t id, std::uint8_t level) {
+    // A character's best match of this word stands; the worst over the
+    // query's words is kept.
+    const auto mark = [&](std::uint32_t id, Fit f, std::vector<Fit>& word) {
         if ((*seen)[id] == index) {
             (*seen)[id] = index + 1;
-            (*quality)[id] = std::max((*quality)[id], level);
+            word[id] = f;
+        } else if ((*seen)[id] == index + 1 && f < word[id]) {
+            word[id] = f;
         }
     };
+    std::vector<Fit> thisWord(codes_.size(), 0xFF);
     const bool hexWord = isHexWord(q);
-    for (const std::uint8_t level : {WholeName, WholeKeyword, StartName, StartKeyword}) {
-        const bool whole = level == WholeName || level == WholeKeyword;
-        const bool keyword = level == WholeKeyword || level == StartKeyword;
+    for (const std::uint8_t level : {Whole, Start}) {
+        const bool whole = level == Whole;
         const std::uint32_t from = whole ? lo : lo + (exactWord ? 1 : 0);
         const std::uint32_t to = whole ? (exactWord ? lo + 1 : lo) : end;
         for (std::uint32_t w = from; w < to; ++w) {
             for (std::uint32_t p = postingStart_[w]; p < postingStart_[w + 1]; ++p) {
                 const std::uint32_t posting = postings_[p];
-                if (((posting & KeywordOnly) != 0) == keyword)
-                    mark(posting & IdMask, level);
+                mark(posting & IdMask,
+                     static_cast<Fit>(level << 6 | (posting >> PostingShift & 0x3F)), thisWord);
             }
         }
-        if (keyword)
-            continue;  // the names made by rule have no keywords
         for (const NamedRange& range : ranges_) {
+            const Fit f = fitOf(level,
+                                static_cast<std::uint32_t>(
+                                    std::min<std::size_t>(range.words.size() + 1, MaxLength)),
+                                true, false);
             const bool hit = std::any_of(range.words.begin(), range.words.end(),
                                          [&](std::uint32_t w) { return w >= from && w < to; });
             if (hit)
-                for (std::uint32_t id = range.firstId; id <= range.lastId; ++id) mark(id, level);
+                for (std::uint32_t id = range.firstId; id <= range.lastId; ++id)
+                    mark(id, f, thisWord);
             if (!hexWord)
                 continue;
             // The code at the end of the name, 4 to 6 digits.
@@ -297,31 +492,105 @@ void CharacterIndex::matchWord(const std::string& q, std::uint8_t index,
                     std::min({std::uint64_t(last), ((value + 1) << shift) - 1,
                               (std::uint64_t(1) << (4 * length)) - 1});
                 for (std::uint64_t code = low; code <= high; ++code)
-                    mark(range.firstId + static_cast<std::uint32_t>(code - first), level);
+                    mark(range.firstId + static_cast<std::uint32_t>(code - first), f, thisWord);
             }
         }
     }
+    for (std::size_t id = 0; id < codes_.size(); ++id)
+        if ((*seen)[id] == index + 1)
+            (*fit)[id] = index == 0 ? thisWord[id] : worse((*fit)[id], thisWord[id]);
 }
 
-void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids,
-                                 const std::vector<std::uint8_t>& quality, const KeyRank& keyRank,
-                                 bool onlyTyped, bool spanish, std::vector<char32_t>* out) const {
-    // A stable counting sort on (rank, match quality, name length): the ids
-    // come ascending, so equal keys stay in code point order.
-    constexpr std::size_t Buckets = 4 * 4 * 256;
-    std::vector<std::uint16_t> keys(ids.size());
+std::vector<std::uint32_t> CharacterIndex::matchWords(const QStringList& words,
+                                                      std::vector<Fit>* fit) const {
+    const auto count = codes_.size();
+    std::vector<std::uint8_t> seen(count, 0);
+    fit->assign(count, 0);
+    std::uint8_t index = 0;
+    for (const QString& w : words) matchWord(w.toStdString(), index++, &seen, fit);
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t id = 0; id < count; ++id)
+        if (seen[id] == index)
+            ids.push_back(id);
+    return ids;
+}
+
+void CharacterIndex::addRelatives(char32_t c, std::vector<std::uint32_t>* ids) const {
+    std::vector<char32_t> forms{c};
+    for (const char32_t other :
+         {QChar::toUpper(c), QChar::toLower(c), QChar::toTitleCase(c), QChar::toCaseFolded(c)})
+        if (std::find(forms.begin(), forms.end(), other) == forms.end())
+            forms.push_back(other);
+    std::vector<char32_t> found(forms.begin() + 1, forms.end());
+    // What decomposes into the same letter with each of this one's marks
+    // and more: ế and ḗ for é.
+    for (const char32_t form : forms) {
+        std::u32string parts = data_.decomposition(form);
+        if (parts.empty())
+            parts = std::u32string(1, form);
+        auto it = std::lower_bound(composed_.begin(), composed_.end(),
+                                   std::pair<char32_t, std::uint32_t>(parts.front(), 0));
+        for (; it != composed_.end() && it->first == parts.front(); ++it) {
+            const char32_t other = codes_[it->second];
+            if (other == c)
+                continue;
+            std::u32string marks = data_.decomposition(other).substr(1);
+            bool all = marks.size() >= parts.size();
+            for (std::size_t i = 1; all && i < parts.size(); ++i) {
+                const std::size_t at = marks.find(parts[i]);
+                all = at != std::u32string::npos;
+                if (all)
+                    marks.erase(at, 1);
+            }
+            if (all)
+                found.push_back(other);
+        }
+    }
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::uint32_t id = idOf(found[i]);
+        const std::uint32_t entry = i + 1 < forms.size() ? id : id | ContainsBit;
+        const bool known = std::any_of(ids->begin(), ids->end(),
+                                       [&](std::uint32_t e) { return (e & IdMask) == id; });
+        if (id < codes_.size() && !known)
+            ids->push_back(entry);
+    }
+}
+
+void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const std::vector<Fit>& fit,
+                                 const std::vector<std::uint32_t>& related, int wordCount,
+                                 const KeyRank& keyRank, bool onlyTyped,
+                                 std::vector<char32_t>* out) const {
+    // A stable counting sort on (quality, rank, kind and decorations, words
+    // left over, capital and marks, keyword only): the ids come ascending,
+    // so equal keys stay in code point order. The relatives come first,
+    // ahead of every word's match.
+    constexpr std::size_t Buckets = 4 * 4 * 12 * 16 * 2 * 3 * 2;
+    std::vector<std::uint32_t> all(related);
+    std::sort(all.begin(), all.end());
+    all.insert(all.end(), ids.begin(), ids.end());
+    std::vector<std::uint16_t> keys(all.size());
     std::vector<std::uint32_t> start(Buckets + 1, 0);
-    const std::vector<std::uint8_t>& lengths = nameLength_[spanish ? 1 : 0];
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const std::uint32_t id = ids[i];
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::uint32_t id = all[i] & IdMask;
         const int rank = std::clamp(keyRank ? keyRank(codes_[id]) : NoKey, 0, NoKey);
         if (onlyTyped && rank == NoKey) {
             keys[i] = Buckets;  // left out
             continue;
         }
-        const std::size_t key = static_cast<std::size_t>(rank) * 1024 +
-                                (quality.empty() ? 0 : quality[id] * 256u + lengths[id]);
+        std::size_t key = static_cast<std::size_t>(rank);
+        if (i < related.size() || !fit.empty()) {
+            const Fit f = i >= related.size()           ? fit[id]
+                          : (all[i] & ContainsBit) != 0 ? fitOf(Contains, 0, false, false)
+                                                        : fitOf(CaseRelative, 0, false, false);
+            const int over = std::max(0, static_cast<int>(lengthOf(f)) - wordCount);
+            key = static_cast<std::size_t>(qualityOf(f)) * 4 + key;
+            key = key * 12 + (standing_[id] >> 4);
+            key = key * 16 + static_cast<std::size_t>(std::min(over, 15));
+            key = key * 2 + ((f & 2) != 0 ? 1 : 0);
+            key = key * 3 + (standing_[id] & 0x0F);
+            key = key * 2 + (f & 1);
+        }
         keys[i] = static_cast<std::uint16_t>(key);
         ++start[key + 1];
         ++kept;
@@ -329,50 +598,122 @@ void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids,
     std::partial_sum(start.begin(), start.end(), start.begin());
     const std::size_t base = out->size();
     out->resize(base + kept);
-    for (std::size_t i = 0; i < ids.size(); ++i)
+    for (std::size_t i = 0; i < all.size(); ++i)
         if (keys[i] < Buckets)
-            (*out)[base + start[keys[i]]++] = codes_[ids[i]];
+            (*out)[base + start[keys[i]]++] = codes_[all[i] & IdMask];
+}
+
+std::vector<std::string> CharacterIndex::nearWords(const std::string& q) const {
+    std::vector<std::pair<std::uint32_t, std::string>> found;
+    const auto tryWord = [&](const std::string& candidate) {
+        const auto [lo, end] = wordsBeginning(candidate);
+        if (lo < end && word(lo) == candidate) {
+            const std::uint32_t uses = postingStart_[lo + 1] - postingStart_[lo];
+            if (std::none_of(found.begin(), found.end(),
+                             [&](const auto& f) { return f.second == candidate; }))
+                found.emplace_back(uses, candidate);
+        }
+    };
+    std::string edit;
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        tryWord(edit.assign(q).erase(i, 1));  // a letter extra
+        if (i + 1 < q.size()) {
+            edit.assign(q);
+            std::swap(edit[i], edit[i + 1]);  // two swapped
+            tryWord(edit);
+        }
+    }
+    for (std::size_t i = 0; i <= q.size(); ++i) {
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            tryWord(edit.assign(q).insert(i, 1, letter));  // a letter missing
+            if (i < q.size() && q[i] != letter) {
+                edit.assign(q);
+                edit[i] = letter;  // a letter wrong
+                tryWord(edit);
+            }
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> near;
+    for (auto& f : found) near.push_back(std::move(f.second));
+    return near;
 }
 
 std::vector<char32_t> CharacterIndex::search(const QString& line, const KeyRank& keyRank,
                                              bool onlyTyped, bool spanish) const {
-    return search(parseSearchQuery(line), keyRank, onlyTyped, spanish);
+    return find(line, keyRank, onlyTyped, spanish).codes;
 }
 
 std::vector<char32_t> CharacterIndex::search(const SearchQuery& query, const KeyRank& keyRank,
                                              bool onlyTyped, bool spanish) const {
-    std::vector<char32_t> out;
+    return find(query, keyRank, onlyTyped, spanish).codes;
+}
+
+SearchResult CharacterIndex::find(const QString& line, const KeyRank& keyRank, bool onlyTyped,
+                                  bool spanish) const {
+    return find(parseSearchQuery(line), keyRank, onlyTyped, spanish);
+}
+
+SearchResult CharacterIndex::find(const SearchQuery& query, const KeyRank& keyRank, bool onlyTyped,
+                                  bool /*spanish*/) const {
+    SearchResult result;
+    std::vector<char32_t>& out = result.codes;
     for (const char32_t c : query.codes)
         if (contains(c) && (!onlyTyped || (keyRank && keyRank(c) < NoKey)))
             out.push_back(c);
-    const std::size_t exact = out.size();
-    const auto isExact = [&](char32_t c) {
-        return std::find(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(exact), c) !=
-               out.begin() + static_cast<std::ptrdiff_t>(exact);
+    const auto isExact = [&](std::uint32_t id) {
+        return std::find(query.codes.begin(), query.codes.end(), codes_[id]) != query.codes.end();
     };
 
+    std::vector<std::uint32_t> related;
+    if (query.character) {
+        addRelatives(query.codes.front(), &related);
+        std::erase_if(related, [&](std::uint32_t e) { return isExact(e & IdMask); });
+    }
     std::vector<std::uint32_t> ids;
-    std::vector<std::uint8_t> quality;
+    std::vector<Fit> fit;
     if (query.blank) {
         if (!onlyTyped)
-            return out;
+            return result;
         for (std::uint32_t id = 0; id < codes_.size(); ++id)
-            if (!isExact(codes_[id]))
+            if (!isExact(id))
                 ids.push_back(id);
-    } else {
-        if (query.words.isEmpty())
-            return out;
-        const auto count = codes_.size();
-        std::vector<std::uint8_t> seen(count, 0);
-        quality.assign(count, WholeName);
-        std::uint8_t index = 0;
-        for (const QString& w : query.words) matchWord(w.toStdString(), index++, &seen, &quality);
-        for (std::uint32_t id = 0; id < count; ++id)
-            if (seen[id] == index && !isExact(codes_[id]))
-                ids.push_back(id);
+    } else if (!query.words.isEmpty()) {
+        ids = matchWords(query.words, &fit);
+        if (ids.empty() && out.empty() && related.empty()) {
+            // Nothing: a misspelt word, one that begins none, may be one
+            // edit away from a word that finds something.
+            QStringList words = query.words;
+            for (qsizetype i = 0; i < words.size(); ++i) {
+                const std::string w = words[i].toStdString();
+                const auto [lo, end] = wordsBeginning(w);
+                if (lo < end || w.size() < 3)
+                    continue;
+                const std::vector<std::string> near = nearWords(w);
+                for (std::size_t n = 0; n < near.size() && n < 4; ++n) {
+                    QStringList trial = words;
+                    trial[i] = QString::fromStdString(near[n]);
+                    if (!matchWords(trial, &fit).empty()) {
+                        words = trial;
+                        break;
+                    }
+                }
+            }
+            if (words != query.words) {
+                ids = matchWords(words, &fit);
+                if (!ids.empty())
+                    result.corrected = words;
+            }
+        }
+        std::erase_if(ids, isExact);
+        std::erase_if(ids, [&](std::uint32_t id) {
+            return std::any_of(related.begin(), related.end(),
+                               [&](std::uint32_t e) { return (e & IdMask) == id; });
+        });
     }
-    orderByRank(ids, quality, keyRank, onlyTyped, spanish, &out);
-    return out;
+    orderByRank(ids, fit, related, static_cast<int>(query.words.size()), keyRank, onlyTyped, &out);
+    return result;
 }
 
 }  // namespace glifora

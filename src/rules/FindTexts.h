@@ -22,6 +22,8 @@ inline constexpr BilingualText NothingFound{u"Nada encontrado", u"Nothing found"
 // "%1" stands for the number of results.
 inline constexpr BilingualText Found{u"%1 caracteres", u"%1 characters"};
 inline constexpr BilingualText FoundOne{u"1 carácter", u"1 character"};
+// Before the words a misspelt search was read as: "Quizá quiso decir… elipsis".
+inline constexpr BilingualText DidYouMean{u"Quizá quiso decir…", u"Did you mean…"};
 inline constexpr BilingualText Copy{u"&Copiar", u"&Copy"};
 // "%1" stands for the character copied.
 inline constexpr BilingualText Copied{u"Copiado: %1", u"Copied: %1"};

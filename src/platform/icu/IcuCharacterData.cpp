@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
+#include <unicode/uscript.h>
 #include <unicode/utf16.h>
 
 #include <QRegularExpression>
@@ -220,6 +221,21 @@ std::u32string IcuCharacterData::decomposition(char32_t c) const {
         result.push_back(static_cast<char32_t>(unit));
     }
     return result;
+}
+
+bool IcuCharacterData::emojiPresentation(char32_t c) const {
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_PRESENTATION);
+}
+
+CharacterData::ScriptUse IcuCharacterData::scriptUse(char32_t c) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+    if (U_FAILURE(status) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED)
+        return ScriptUse::Common;
+    const UScriptUsage usage = uscript_getUsage(script);
+    return usage == USCRIPT_USAGE_EXCLUDED || usage == USCRIPT_USAGE_LIMITED_USE
+               ? ScriptUse::Historic
+               : ScriptUse::Everyday;
 }
 
 }  // namespace glifora
