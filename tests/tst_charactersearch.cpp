@@ -81,6 +81,7 @@ private Q_SLOTS:
         row("decomposed é is é", QStringLiteral("e\u0301"), {0xE9}, {});
         row("a variation selector is left out", QStringLiteral("\u2764\uFE0F"), {0x2764}, {});
         row("a text variation selector too", QStringLiteral("\u2764\uFE0E"), {0x2764}, {});
+        row("a variation selector alone is nothing", QStringLiteral("\uFE0F"), {}, {});
         row("ñ inside a word is read as ni", "eñe", {}, {"enie"});
         row("a digit: itself, then its code", "8", {0x38, 8}, {"8"});
         row("the character", "€", {0x20AC}, {});
@@ -128,8 +129,7 @@ private Q_SLOTS:
             row("u+2014", none, {0x2014});
             row("raya", none, {0x2014});
             row("—", none, {0x2014});
-            row("zzzz", none, {0x1F4A4});  // one letter extra: "zzz"
-            row("qqqqxz", none, {});
+            row("zzzz", none, {});  // "zzz" is too short a word to guess
             row("dieresis u", none, {0xFC});
             row("s coma inferior", none, {0x219});
             row("interrogación apertura", none, {0xBF});

@@ -76,22 +76,27 @@ std::uint8_t standingOf(std::string_view name, CharacterCategory category, bool 
                         CharacterData::ScriptUse script, bool emoji) {
     const bool letter = isCased(category) || category == CharacterCategory::OtherLetter;
     const bool historic = letter && script == CharacterData::ScriptUse::Historic;
-    const std::string spaced = std::string(name) + ' ';
+    // The name and a space, so that every word ends with one.
+    char text[160];
+    const std::size_t size = std::min(name.size(), sizeof text - 1);
+    std::copy_n(name.data(), size, text);
+    text[size] = ' ';
+    const std::string_view spaced(text, size + 1);
     // A script's own punctuation or symbol: a name without LETTER, SYLLABLE,
     // IDEOGRAPH or the like ("LAO ELLIPSIS", "ARABIC COMMA").
     const bool ownSign =
-        script != CharacterData::ScriptUse::Common && spaced.find("LETTER") == std::string::npos &&
-        spaced.find("SYLLAB") == std::string::npos && spaced.find("IDEOGRAPH") == std::string::npos;
+        script != CharacterData::ScriptUse::Common && spaced.find("LETTER") == spaced.npos &&
+        spaced.find("SYLLAB") == spaced.npos && spaced.find("IDEOGRAPH") == spaced.npos;
     int decorations = ownSign ? 1 : 0;
     for (const std::string_view word : Decorations)
-        if (spaced.find(word) != std::string::npos)
+        if (spaced.find(word) != spaced.npos)
             ++decorations;
     const int kind = emoji ? 2 : historic ? 1 : 0;
     const int capital = (category == CharacterCategory::UppercaseLetter ||
                          category == CharacterCategory::TitlecaseLetter)
                             ? 1
                             : 0;
-    const int marks = marked || spaced.find(" WITH ") != std::string::npos ? 1 : 0;
+    const int marks = marked || spaced.find(" WITH ") != spaced.npos ? 1 : 0;
     return static_cast<std::uint8_t>((kind * 4 + std::min(decorations, 3)) << 4 |
                                      (capital + marks));
 }
@@ -286,6 +291,7 @@ CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(
 
     std::uint32_t id = 0;
     std::string rangePrefix;
+    std::uint8_t rangeStanding = 0;
     const std::span<const CldrWords> cldrTable = allCldrWords();
     auto nextCldr = cldrTable.begin();
     const std::span<const NamesListRow> namesList = allNamesListRows();
@@ -293,7 +299,9 @@ CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(
     data.forEachName([&](char32_t c, std::string_view name, std::string_view alias) {
         bool marked = false;
         CharacterCategory category = CharacterCategory::Unassigned;
-        if (const int hexLength = codeSuffixLength(name, c)) {
+        const int hexLength = codeSuffixLength(name, c);
+        const bool inRange = hexLength > 0;
+        if (inRange) {
             category = CharacterCategory::OtherLetter;  // ideographs, all of them
             const std::string_view prefix = name.substr(0, name.size() - hexLength - 1);
             const bool continues = !ranges_.empty() && ranges_.back().lastId + 1 == id &&
@@ -343,8 +351,15 @@ CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(
             addEach(cldr->englishWords(), id, true, false);
         }
 
-        standing_[id] =
-            standingOf(name, category, marked, data.scriptUse(c), data.emojiPresentation(c));
+        if (inRange) {
+            // An ideograph of a range: as plain as the range's first.
+            if (ranges_.back().firstId == id)
+                rangeStanding = standingOf(name, category, false, data.scriptUse(c), false);
+            standing_[id] = rangeStanding;
+        } else {
+            standing_[id] =
+                standingOf(name, category, marked, data.scriptUse(c), data.emojiPresentation(c));
+        }
         ++id;
     });
     std::sort(composed_.begin(), composed_.end());
@@ -607,15 +622,16 @@ std::vector<std::string> CharacterIndex::nearWords(const std::string& q) const {
     std::vector<std::pair<std::uint32_t, std::string>> found;
     const auto tryWord = [&](const std::string& candidate) {
         const auto [lo, end] = wordsBeginning(candidate);
-        if (lo < end && word(lo) == candidate) {
+        if (candidate.size() >= 4 && lo < end && word(lo) == candidate) {
             const std::uint32_t uses = postingStart_[lo + 1] - postingStart_[lo];
             if (std::none_of(found.begin(), found.end(),
                              [&](const auto& f) { return f.second == candidate; }))
                 found.emplace_back(uses, candidate);
         }
     };
+    // The first letter stays: people rarely miss that one.
     std::string edit;
-    for (std::size_t i = 0; i < q.size(); ++i) {
+    for (std::size_t i = 1; i < q.size(); ++i) {
         tryWord(edit.assign(q).erase(i, 1));  // a letter extra
         if (i + 1 < q.size()) {
             edit.assign(q);
@@ -623,7 +639,7 @@ std::vector<std::string> CharacterIndex::nearWords(const std::string& q) const {
             tryWord(edit);
         }
     }
-    for (std::size_t i = 0; i <= q.size(); ++i) {
+    for (std::size_t i = 1; i <= q.size(); ++i) {
         for (char letter = 'a'; letter <= 'z'; ++letter) {
             tryWord(edit.assign(q).insert(i, 1, letter));  // a letter missing
             if (i < q.size() && q[i] != letter) {
@@ -688,7 +704,9 @@ SearchResult CharacterIndex::find(const SearchQuery& query, const KeyRank& keyRa
             for (qsizetype i = 0; i < words.size(); ++i) {
                 const std::string w = words[i].toStdString();
                 const auto [lo, end] = wordsBeginning(w);
-                if (lo < end || w.size() < 3)
+                // A word of three letters or fewer is too short to guess
+                // at: one edit makes it another word altogether.
+                if (lo < end || w.size() < 4)
                     continue;
                 const std::vector<std::string> near = nearWords(w);
                 for (std::size_t n = 0; n < near.size() && n < 4; ++n) {

@@ -17,9 +17,10 @@ namespace glifora {
 // when the words as typed found nothing.
 struct SearchResult {
     std::vector<char32_t> codes;
-    // The line's words with each misspelt one (nothing begins with it)
-    // replaced by a word one edit away that finds something: a letter
-    // missing, extra, swapped with the next or wrong. Empty when the words
+    // The line's words with each misspelt one (of four letters or more,
+    // and nothing begins with it) replaced by a word of four letters or more
+    // one edit away that finds something: a letter missing, extra, swapped
+    // with the next or wrong, the first letter kept. Empty when the words
     // were searched as typed.
     QStringList corrected;
 };

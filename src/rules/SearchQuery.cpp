@@ -90,7 +90,7 @@ SearchQuery parseSearchQuery(const QString& line) {
     QString normal = line.normalized(QString::NormalizationForm_C);
     normal.removeIf([](QChar c) { return isVariationSelector(c.unicode()); });
     const QString text = normal.trimmed();
-    query.blank = text.isEmpty();
+    query.blank = line.trimmed().isEmpty();
 
     // One character, typed or pasted (a space counts too).
     const QList<uint> ucs4 = normal.toUcs4();
