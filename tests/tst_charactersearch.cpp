@@ -213,6 +213,11 @@ private Q_SLOTS:
         row("e con tilde: é first", "e con tilde", Both, none, {0xE9}, {0x1EBD});
         row("a con tilde", "a con tilde", Both, none, {0xE1}, {0xE3});
         row("e con virgulilla", "e con virgulilla", Both, none, {0x1EBD});
+        row("corazón: the suits before coloured hearts", "corazón", Both, none, {0x2661, 0x2665},
+            {0x2764, 0x1F499});
+        row("estrella", "estrella", Both, none, {0x2605, 0x2606}, {0x2B50});
+        row("a little word need not be there", "signo de grado", Both, none, {0xB0});
+        row("nor in English", "sign of degree", Both, none, {0xB0});
         // One character: itself and its relatives, never a name's start.
         row("ñ: ñ and Ñ", "ñ", Both, none, {0xF1, 0xD1});
         row("decomposed ñ", QStringLiteral("n\u0303"), Both, none, {0xF1, 0xD1});

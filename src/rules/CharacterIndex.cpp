@@ -357,8 +357,11 @@ CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(
                 rangeStanding = standingOf(name, category, false, data.scriptUse(c), false);
             standing_[id] = rangeStanding;
         } else {
-            standing_[id] =
-                standingOf(name, category, marked, data.scriptUse(c), data.emojiPresentation(c));
+            // Every emoji is a symbol (skin tones are modifier symbols).
+            const bool emoji = (category == CharacterCategory::OtherSymbol ||
+                                category == CharacterCategory::ModifierSymbol) &&
+                               data.emojiPresentation(c);
+            standing_[id] = standingOf(name, category, marked, data.scriptUse(c), emoji);
         }
         ++id;
     });
@@ -521,8 +524,20 @@ std::vector<std::uint32_t> CharacterIndex::matchWords(const QStringList& words,
     const auto count = codes_.size();
     std::vector<std::uint8_t> seen(count, 0);
     fit->assign(count, 0);
+    // Among other words, the little ones of a phrase ("signo de grado",
+    // "sign of the horn") need not be there: a character without them
+    // still matches, as it did before them.
+    static const QStringList Little{"de",  "del", "la",  "el", "los",  "las", "y",
+                                    "con", "en",  "the", "of", "with", "and", "for"};
     std::uint8_t index = 0;
-    for (const QString& w : words) matchWord(w.toStdString(), index++, &seen, fit);
+    for (const QString& w : words) {
+        matchWord(w.toStdString(), index, &seen, fit);
+        ++index;
+        if (words.size() > 1 && Little.contains(w))
+            for (std::uint8_t& s : seen)
+                if (s == index - 1)
+                    s = index;
+    }
     std::vector<std::uint32_t> ids;
     for (std::uint32_t id = 0; id < count; ++id)
         if (seen[id] == index)
@@ -724,11 +739,18 @@ SearchResult CharacterIndex::find(const SearchQuery& query, const KeyRank& keyRa
                     result.corrected = words;
             }
         }
-        std::erase_if(ids, isExact);
-        std::erase_if(ids, [&](std::uint32_t id) {
-            return std::any_of(related.begin(), related.end(),
-                               [&](std::uint32_t e) { return (e & IdMask) == id; });
-        });
+        // The exact codes and relatives, few, are kept out of the words'
+        // matches, sorted for a binary search.
+        std::vector<std::uint32_t> apart;
+        for (const char32_t c : query.codes)
+            if (const std::uint32_t id = idOf(c); id < codes_.size())
+                apart.push_back(id);
+        for (const std::uint32_t e : related) apart.push_back(e & IdMask);
+        std::sort(apart.begin(), apart.end());
+        if (!apart.empty())
+            std::erase_if(ids, [&](std::uint32_t id) {
+                return std::binary_search(apart.begin(), apart.end(), id);
+            });
     }
     orderByRank(ids, fit, related, static_cast<int>(query.words.size()), keyRank, onlyTyped, &out);
     return result;

@@ -40,7 +40,7 @@ constexpr MarkName MarkNames[] = {
     {0x0328, u"ogonek"},
     {0x032D, u"acento circunflejo inferior"},
     {0x032E, u"breve inferior"},
-    {0x0330, u"tilde inferior"},
+    {0x0330, u"virgulilla inferior"},
     {0x0331, u"macrón inferior"},
     {0x0342, u"perispómeni"},
     {0x0345, u"iota suscrita"},
@@ -124,7 +124,7 @@ constexpr OwnWords OwnWordLists[] = {
      u"abierta"},
     {0x00A9, u"derechos de autor|ce en un círculo"},
     {0x00AE, u"registrado|símbolo de registrado|erre en un círculo"},
-    {0x00B0, u"grado|grados"},
+    {0x00B0, u"grado|grados|signo de grado"},
     {0x00B7, u"punto medio|punto volado"},
     {0x00BF, u"interrogación abierta|abrir interrogación|interrogación de apertura"},
     {0x00C7, u"ce cedilla|ce con cedilla"},
@@ -133,6 +133,10 @@ constexpr OwnWords OwnWordLists[] = {
     {0x00F1, u"eñe|enie|n con virgulilla|ene con virgulilla"},
     {0x2013, u"guion corto|semirraya"},
     {0x2122, u"marca comercial"},
+    {0x2605, u"estrella|estrella negra|estrella rellena"},
+    {0x2606, u"estrella|estrella blanca|estrella vacía"},
+    {0x2661, u"corazón|corazón blanco|palo de corazones"},
+    {0x2665, u"corazón|corazón negro|palo de corazones"},
 };
 
 const char16_t* ownWords(const OwnWords* first, const OwnWords* last, char32_t c) {
