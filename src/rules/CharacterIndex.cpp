@@ -52,15 +52,42 @@ constexpr std::uint32_t postingOf(std::uint32_t id, std::size_t length, bool not
                     << PostingShift;
 }
 
-// Words in a Unicode name that make a character a decorated form of
-// another one ("HEAVY BLACK HEART", "CIRCLED LATIN CAPITAL LETTER A").
-constexpr std::string_view Decorations[] = {
-    "BLACK-LETTER ", "BOLD ",        "CIRCLED ",    "COMBINING ", "DOUBLE-STRUCK ", "FLORAL ",
-    "FRAKTUR ",      "FULLWIDTH ",   "HALFWIDTH ",  "HEAVY ",     "ITALIC ",        "MATHEMATICAL ",
-    "MODIFIER ",     "MONOSPACE ",   "NEGATIVE ",   "OUTLINED ",  "PARENTHESIZED ", "PRESENTATION ",
-    "REVERSED ",     "ROTATED ",     "SANS-SERIF ", "SHADOWED ",  "SMALL CAPITAL ", "SQUARED ",
-    "SUBSCRIPT ",    "SUPERSCRIPT ", "TAG ",        "TURNED ",    "RADICAL ",
-};
+// Whether a word of a Unicode name makes a character a decorated form of
+// another one ("HEAVY BLACK HEART", "CIRCLED LATIN CAPITAL LETTER A"). Asked
+// of every word of every name, so by its first letter.
+bool isDecoration(std::string_view w) {
+    switch (w.front()) {
+        case 'B':
+            return w == "BOLD" || w == "BLACK-LETTER";
+        case 'C':
+            return w == "CIRCLED" || w == "COMBINING";
+        case 'D':
+            return w == "DOUBLE-STRUCK";
+        case 'F':
+            return w == "FLORAL" || w == "FRAKTUR" || w == "FULLWIDTH";
+        case 'H':
+            return w == "HALFWIDTH" || w == "HEAVY";
+        case 'I':
+            return w == "ITALIC";
+        case 'M':
+            return w == "MATHEMATICAL" || w == "MODIFIER" || w == "MONOSPACE";
+        case 'N':
+            return w == "NEGATIVE";
+        case 'O':
+            return w == "OUTLINED";
+        case 'P':
+            return w == "PARENTHESIZED" || w == "PRESENTATION";
+        case 'R':
+            return w == "RADICAL" || w == "REVERSED" || w == "ROTATED";
+        case 'S':
+            return w == "SANS-SERIF" || w == "SHADOWED" || w == "SQUARED" || w == "SUBSCRIPT" ||
+                   w == "SUPERSCRIPT";
+        case 'T':
+            return w == "TAG" || w == "TURNED";
+        default:
+            return false;
+    }
+}
 
 bool isCased(CharacterCategory category) {
     return category == CharacterCategory::UppercaseLetter ||
@@ -76,27 +103,38 @@ std::uint8_t standingOf(std::string_view name, CharacterCategory category, bool 
                         CharacterData::ScriptUse script, bool emoji) {
     const bool letter = isCased(category) || category == CharacterCategory::OtherLetter;
     const bool historic = letter && script == CharacterData::ScriptUse::Historic;
-    // The name and a space, so that every word ends with one.
-    char text[160];
-    const std::size_t size = std::min(name.size(), sizeof text - 1);
-    std::copy_n(name.data(), size, text);
-    text[size] = ' ';
-    const std::string_view spaced(text, size + 1);
-    // A script's own punctuation or symbol: a name without LETTER, SYLLABLE,
-    // IDEOGRAPH or the like ("LAO ELLIPSIS", "ARABIC COMMA").
-    const bool ownSign =
-        script != CharacterData::ScriptUse::Common && spaced.find("LETTER") == spaced.npos &&
-        spaced.find("SYLLAB") == spaced.npos && spaced.find("IDEOGRAPH") == spaced.npos;
-    int decorations = ownSign ? 1 : 0;
-    for (const std::string_view word : Decorations)
-        if (spaced.find(word) != spaced.npos)
+    int decorations = 0;
+    bool lettered = false;  // LETTER, SYLLABLE, IDEOGRAPH or the like
+    bool with = false;
+    std::string_view previous;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && name[i] != ' ')
+            continue;
+        const std::string_view word = name.substr(start, i - start);
+        start = i + 1;
+        if (word.empty())
+            continue;
+        if (word == "WITH")
+            with = true;
+        else if (word == "LETTER" || word.starts_with("SYLLAB") || word.starts_with("IDEOGRAPH"))
+            lettered = true;
+        else if (word == "CAPITAL" && previous == "SMALL")
+            ++decorations;  // LATIN LETTER SMALL CAPITAL A
+        else if (isDecoration(word))
             ++decorations;
+        previous = word;
+    }
+    // A script's own punctuation or symbol: a name without LETTER and the
+    // like ("LAO ELLIPSIS", "ARABIC COMMA").
+    if (script != CharacterData::ScriptUse::Common && !lettered)
+        ++decorations;
     const int kind = emoji ? 2 : historic ? 1 : 0;
     const int capital = (category == CharacterCategory::UppercaseLetter ||
                          category == CharacterCategory::TitlecaseLetter)
                             ? 1
                             : 0;
-    const int marks = marked || spaced.find(" WITH ") != spaced.npos ? 1 : 0;
+    const int marks = marked || with ? 1 : 0;
     return static_cast<std::uint8_t>((kind * 4 + std::min(decorations, 3)) << 4 |
                                      (capital + marks));
 }
@@ -454,7 +492,8 @@ std::pair<std::uint32_t, std::uint32_t> CharacterIndex::wordsBeginning(std::stri
 }
 
 void CharacterIndex::matchWord(const std::string& q, std::uint8_t index,
-                               std::vector<std::uint8_t>* seen, std::vector<Fit>* fit) const {
+                               std::vector<std::uint8_t>* seen, std::vector<Fit>* fit,
+                               std::vector<Fit>* scratch) const {
     const auto [lo, end] = wordsBeginning(q);
     const bool exactWord = lo < end && word(lo).size() == q.size();
 
@@ -468,7 +507,9 @@ void CharacterIndex::matchWord(const std::string& q, std::uint8_t index,
             word[id] = f;
         }
     };
-    std::vector<Fit> thisWord(codes_.size(), 0xFF);
+    // The first word's fits are the query's so far; a later word's are
+    // joined to them at the end.
+    std::vector<Fit>& thisWord = index == 0 ? *fit : *scratch;
     const bool hexWord = isHexWord(q);
     for (const std::uint8_t level : {Whole, Start}) {
         const bool whole = level == Whole;
@@ -514,16 +555,18 @@ void CharacterIndex::matchWord(const std::string& q, std::uint8_t index,
             }
         }
     }
-    for (std::size_t id = 0; id < codes_.size(); ++id)
-        if ((*seen)[id] == index + 1)
-            (*fit)[id] = index == 0 ? thisWord[id] : worse((*fit)[id], thisWord[id]);
+    if (index > 0)
+        for (std::size_t id = 0; id < codes_.size(); ++id)
+            if ((*seen)[id] == index + 1)
+                (*fit)[id] = worse((*fit)[id], thisWord[id]);
 }
 
 std::vector<std::uint32_t> CharacterIndex::matchWords(const QStringList& words,
                                                       std::vector<Fit>* fit) const {
     const auto count = codes_.size();
     std::vector<std::uint8_t> seen(count, 0);
-    fit->assign(count, 0);
+    fit->resize(count);  // each set where first marked
+    std::vector<Fit> scratch(words.size() > 1 ? count : 0);
     // Among other words, the little ones of a phrase ("signo de grado",
     // "sign of the horn") need not be there: a character without them
     // still matches, as it did before them.
@@ -531,7 +574,7 @@ std::vector<std::uint32_t> CharacterIndex::matchWords(const QStringList& words,
                                     "con", "en",  "the", "of", "with", "and", "for"};
     std::uint8_t index = 0;
     for (const QString& w : words) {
-        matchWord(w.toStdString(), index, &seen, fit);
+        matchWord(w.toStdString(), index, &seen, fit, &scratch);
         ++index;
         if (words.size() > 1 && Little.contains(w))
             for (std::uint8_t& s : seen)

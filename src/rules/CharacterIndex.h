@@ -105,9 +105,10 @@ private:
     std::pair<std::uint32_t, std::uint32_t> wordsBeginning(std::string_view q) const;
 
     // Marks in `seen` the characters that matched every word before `index`
-    // and match `word` too, and how well in `fit`.
+    // and match `word` too, and how well in `fit`; `scratch`, as large, holds this word's own
+    // fits when it is not the first.
     void matchWord(const std::string& word, std::uint8_t index, std::vector<std::uint8_t>* seen,
-                   std::vector<Fit>* fit) const;
+                   std::vector<Fit>* fit, std::vector<Fit>* scratch) const;
     // The characters every word matches, with how well.
     std::vector<std::uint32_t> matchWords(const QStringList& words, std::vector<Fit>* fit) const;
     // Adds the case and decomposition relatives of a character to `ids`.

@@ -140,6 +140,8 @@ constexpr OwnWords OwnWordLists[] = {
 };
 
 const char16_t* ownWords(const OwnWords* first, const OwnWords* last, char32_t c) {
+    if (c > last[-1].code)
+        return nullptr;  // most characters, asked first
     const auto* found =
         std::lower_bound(first, last, c, [](const OwnWords& w, char32_t v) { return w.code < v; });
     return found != last && found->code == c ? found->words : nullptr;
