@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <span>
 #include <unordered_map>
@@ -637,43 +638,63 @@ void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const st
     // left over, capital and marks, keyword only): the ids come ascending,
     // so equal keys stay in code point order. The relatives come first,
     // ahead of every word's match.
-    constexpr std::size_t Buckets = 4 * 4 * 12 * 16 * 2 * 3 * 2;
-    std::vector<std::uint32_t> all(related);
-    std::sort(all.begin(), all.end());
-    all.insert(all.end(), ids.begin(), ids.end());
-    std::vector<std::uint16_t> keys(all.size());
+    // The key's digits, most significant first: quality (4), rank (4), kind
+    // and decorations (12), words left over (16), not the head (2), capital
+    // and marks (3), keyword only (2). Their parts of a fit and of a
+    // standing come from two small tables made for this query.
+    constexpr std::size_t KeywordWeight = 1, CaseWeight = 2, HeadWeight = 6, OverWeight = 12,
+                          KindWeight = 192, RankWeight = 2304, QualityWeight = 9216;
+    constexpr std::size_t Buckets = 4 * QualityWeight;
+    std::array<std::uint16_t, 256> fitKey{};
+    std::array<std::uint16_t, 256> standingKey{};
+    for (std::size_t f = 0; f < 256; ++f) {
+        const int over = std::max(0, static_cast<int>(lengthOf(static_cast<Fit>(f))) - wordCount);
+        fitKey[f] =
+            static_cast<std::uint16_t>(qualityOf(static_cast<Fit>(f)) * QualityWeight +
+                                       static_cast<std::size_t>(std::min(over, 15)) * OverWeight +
+                                       ((f & 2) != 0 ? HeadWeight : 0) + (f & 1) * KeywordWeight);
+        standingKey[f] =
+            static_cast<std::uint16_t>(std::min<std::size_t>(f >> 4, 11) * KindWeight +
+                                       std::min<std::size_t>(f & 0x0F, 2) * CaseWeight);
+    }
+    std::vector<std::uint32_t> first(related);
+    std::sort(first.begin(), first.end());
+    const std::size_t total = first.size() + ids.size();
+    std::vector<std::uint16_t> keys(total);
     std::vector<std::uint32_t> start(Buckets + 1, 0);
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const std::uint32_t id = all[i] & IdMask;
+    const bool fitted = !fit.empty();
+    const auto keyOf = [&](std::size_t i, std::uint32_t id, Fit f, bool ordered) {
         const int rank = std::clamp(keyRank ? keyRank(codes_[id]) : NoKey, 0, NoKey);
         if (onlyTyped && rank == NoKey) {
             keys[i] = Buckets;  // left out
-            continue;
+            return;
         }
-        std::size_t key = static_cast<std::size_t>(rank);
-        if (i < related.size() || !fit.empty()) {
-            const Fit f = i >= related.size()           ? fit[id]
-                          : (all[i] & ContainsBit) != 0 ? fitOf(Contains, 0, false, false)
-                                                        : fitOf(CaseRelative, 0, false, false);
-            const int over = std::max(0, static_cast<int>(lengthOf(f)) - wordCount);
-            key = static_cast<std::size_t>(qualityOf(f)) * 4 + key;
-            key = key * 12 + (standing_[id] >> 4);
-            key = key * 16 + static_cast<std::size_t>(std::min(over, 15));
-            key = key * 2 + ((f & 2) != 0 ? 1 : 0);
-            key = key * 3 + (standing_[id] & 0x0F);
-            key = key * 2 + (f & 1);
-        }
+        std::size_t key = static_cast<std::size_t>(rank) * RankWeight;
+        if (ordered)
+            key += fitKey[f] + standingKey[standing_[id]];
+        else
+            key /= RankWeight;  // a blank line: by rank alone
         keys[i] = static_cast<std::uint16_t>(key);
         ++start[key + 1];
         ++kept;
-    }
+    };
+    for (std::size_t i = 0; i < first.size(); ++i)
+        keyOf(i, first[i] & IdMask,
+              (first[i] & ContainsBit) != 0 ? fitOf(Contains, 0, false, false)
+                                            : fitOf(CaseRelative, 0, false, false),
+              true);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        keyOf(first.size() + i, ids[i], fitted ? fit[ids[i]] : 0, fitted);
     std::partial_sum(start.begin(), start.end(), start.begin());
     const std::size_t base = out->size();
     out->resize(base + kept);
-    for (std::size_t i = 0; i < all.size(); ++i)
+    for (std::size_t i = 0; i < first.size(); ++i)
         if (keys[i] < Buckets)
-            (*out)[base + start[keys[i]]++] = codes_[all[i] & IdMask];
+            (*out)[base + start[keys[i]]++] = codes_[first[i] & IdMask];
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (keys[first.size() + i] < Buckets)
+            (*out)[base + start[keys[first.size() + i]]++] = codes_[ids[i]];
 }
 
 std::vector<std::string> CharacterIndex::nearWords(const std::string& q) const {
@@ -783,16 +804,19 @@ SearchResult CharacterIndex::find(const SearchQuery& query, const KeyRank& keyRa
             }
         }
         // The exact codes and relatives, few, are kept out of the words'
-        // matches, sorted for a binary search.
+        // matches.
         std::vector<std::uint32_t> apart;
         for (const char32_t c : query.codes)
             if (const std::uint32_t id = idOf(c); id < codes_.size())
                 apart.push_back(id);
         for (const std::uint32_t e : related) apart.push_back(e & IdMask);
         std::sort(apart.begin(), apart.end());
+        // Both ascending: one walk through them.
+        auto next = apart.begin();
         if (!apart.empty())
             std::erase_if(ids, [&](std::uint32_t id) {
-                return std::binary_search(apart.begin(), apart.end(), id);
+                while (next != apart.end() && *next < id) ++next;
+                return next != apart.end() && *next == id;
             });
     }
     orderByRank(ids, fit, related, static_cast<int>(query.words.size()), keyRank, onlyTyped, &out);
