@@ -4,6 +4,11 @@
 //   empty_window               the combo box holds one entry
 //   empty_window --list-fonts  the combo box holds every fontconfig family,
 //                              names only, sorted (the cost of listing them)
+//   empty_window --empty-table the bare floor: the same window and 257x6
+//                              table with no texts in its cells
+// Two floors for the instructions to the first paint: the bare window
+// (--empty-table) and the plain Qt program that shows the same table with
+// its texts and lists the font families (--list-fonts).
 #include <fontconfig/fontconfig.h>
 
 #include <QAbstractTableModel>
@@ -22,7 +27,7 @@ namespace {
 
 class ShortTexts final : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    ShortTexts(bool empty, QObject* parent) : QAbstractTableModel(parent), empty_(empty) {}
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : 257;
     }
@@ -30,7 +35,7 @@ public:
         return parent.isValid() ? 0 : 6;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid())
+        if (empty_ || role != Qt::DisplayRole || !index.isValid())
             return {};
         const int code = index.row();
         switch (index.column()) {
@@ -55,6 +60,9 @@ public:
                                             "Alt",    "HTML",     "Teclas"};
         return QString::fromUtf8(names[section]);
     }
+
+private:
+    bool empty_;
 };
 
 QStringList fontFamilies() {
@@ -83,9 +91,11 @@ QStringList fontFamilies() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool listFonts = false;
-    for (int i = 1; i < argc; ++i)
+    bool listFonts = false, emptyTable = false;
+    for (int i = 1; i < argc; ++i) {
         listFonts = listFonts || std::strcmp(argv[i], "--list-fonts") == 0;
+        emptyTable = emptyTable || std::strcmp(argv[i], "--empty-table") == 0;
+    }
 
     QApplication app(argc, argv);
     QMainWindow window;
@@ -101,7 +111,7 @@ int main(int argc, char** argv) {
     layout->addWidget(fonts);
 
     auto* table = new QTableView(central);
-    table->setModel(new ShortTexts(table));
+    table->setModel(new ShortTexts(emptyTable, table));
     table->verticalHeader()->hide();
     layout->addWidget(table);
     window.setCentralWidget(central);
