@@ -108,6 +108,13 @@ public:
     explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
 
 protected:
+    // The row is as high as the design makes it (fixed) and each column as
+    // wide as the grid sets it: a section's text is never measured for its
+    // size. Qt would measure it in a bold face the row never draws, a font
+    // loaded for that alone before the first paint.
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        return {sectionSize(logicalIndex), height()};
+    }
     void paintEvent(QPaintEvent* e) override {
         QHeaderView::paintEvent(e);
         QPainter p(viewport());

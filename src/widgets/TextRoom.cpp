@@ -61,7 +61,13 @@ QRect inkOf(const QFont& font, const QString& text) {
 
 QFont fittedToRoom(const QFont& font, const QString& text, QSize room) {
     QFont fitted = font;
-    QRect ink = inkOf(fitted, text);
+    const QRectF tight = QFontMetricsF(fitted).tightBoundingRect(text);
+    // A text that inks nothing (a tab, whose box is as wide as its advance
+    // and has no height) has nothing to fit: it draws the same at any size,
+    // and each smaller size tried would load a font of its own.
+    if (tight.height() <= 0 || tight.width() <= 0)
+        return fitted;
+    QRect ink = tight.toAlignedRect().adjusted(-1, -1, 1, 1);
     const auto fits = [&room](const QRect& r) {
         return r.height() <= room.height() && r.width() <= room.width();
     };
