@@ -97,7 +97,7 @@ void TASCII::makeContents() {
     keepInkInside(Label9);
     StringGrid1->setFocus();
     if (shownBefore_)
-        openKeyboardAfterFirstPaint();
+        afterFirstPaint();
 }
 
 // Creation of the window's contents. The order matters: the language comes
@@ -280,9 +280,15 @@ bool TASCII::eventFilter(QObject* watched, QEvent* e) {
     if (watched == windowHandle()) {
         if (e->type() == QEvent::Expose && windowHandle()->isExposed()) {
             windowHandle()->removeEventFilter(this);
+            // Once the frame and what its paint posted are handled: Qt's
+            // default family, which no control of this window draws in (the
+            // menus, the other windows do), then the keyboard window.
             QTimer::singleShot(0, this, [this] {
-                if (keyboardLink_->wanted())
-                    keyboardLink_->open();
+                QTimer::singleShot(0, this, [this] {
+                    useInstalledDefaultFamily(platform_);
+                    if (keyboardLink_->wanted())
+                        keyboardLink_->open();
+                });
             });
         }
         return false;
@@ -356,7 +362,7 @@ void TASCII::closeEvent(QCloseEvent* e) {
 void TASCII::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!shownBefore_ && contentsMade_)
-        openKeyboardAfterFirstPaint();
+        afterFirstPaint();
     shownBefore_ = true;
 }
 
@@ -369,9 +375,8 @@ void TASCII::setVisible(bool visible) {
         makeContents();
 }
 
-void TASCII::openKeyboardAfterFirstPaint() {
-    if (keyboardLink_->wanted())
-        windowHandle()->installEventFilter(this);
+void TASCII::afterFirstPaint() {
+    windowHandle()->installEventFilter(this);
 }
 
 void TASCII::applyEnglishTexts() {

@@ -82,7 +82,7 @@ private:
     void FormCreate();
     // The keyboard window left open last time opens after the main window's
     // first paint, which it does not delay.
-    void openKeyboardAfterFirstPaint();
+    void afterFirstPaint();
     void applyEnglishTexts();
     // A choice that did not reach the settings file is said once per run in
     // the status bar; it still holds until the program ends.

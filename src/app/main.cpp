@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
     preferX11Platform();
     const bool leftWayland = leaveNativeWayland(argc, argv);
     // The X display is asked, then fontconfig starts and finds the families
-    // drawn for the designs' names and for Qt's default one, while Qt starts.
-    StartAhead ahead(needsXDisplay(), designFamilyNames() << QStringLiteral("Sans Serif"));
+    // drawn for the designs' names, while Qt starts. Qt's default family is
+    // asked after the first paint, which does not show it.
+    StartAhead ahead(needsXDisplay(), designFamilyNames());
     QString why;
     if (!ahead.displayReachable(&why)) {
         if (leftWayland)

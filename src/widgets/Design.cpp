@@ -25,6 +25,9 @@ void useInstalledFamilies(Platform& platform) {
         if (!installed.isEmpty())
             families.insert(name, installed);
     }
+}
+
+void useInstalledDefaultFamily(Platform& platform) {
     // Without a desktop the default font is "Sans Serif", a name fontconfig
     // resolves but no installed family: every table header would search for
     // it first.

@@ -25,9 +25,13 @@ inline const QColor clRed{0xFF, 0x00, 0x00};
 // systems seldom have. Qt, asked for a family it lacks, compares the name
 // with every installed family at each new size before it falls back; so the
 // windows ask for the family the system draws in its place, the same face,
-// found once here, with the family of the application's default font.
-// Until this is called the designs' names are used as they are.
+// found once here. Until this is called the designs' names are used as
+// they are.
 void useInstalledFamilies(Platform& platform);
+// The same for the application's default font, which the windows that keep
+// it take (menus, the Find window): the main window draws with the designs'
+// fonts alone, so it is asked after its first paint.
+void useInstalledDefaultFamily(Platform& platform);
 // The family names the designs ask for ("MS Sans Serif", "Arial").
 QStringList designFamilyNames();
 // The installed family standing for a design family name.
