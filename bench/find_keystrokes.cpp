@@ -60,9 +60,10 @@ constexpr uint32_t kBackSpace = 0xff08, kReturn = 0xff0d, kDown = 0xff54, kF10 =
 struct Options {
     int runs = 9;
     int quietMs = 80;
-    int timeoutMs = 1000;
+    int timeoutMs = 1000;  // a key whose list is not repainted by then counts as missing
     bool verbose = false;
     bool memory = false;
+    bool quietGiven = false;
     int more = 200;
     std::vector<std::string> argv, env;
 };
@@ -555,7 +556,7 @@ Options parse(int argc, char** argv) {
         if (a == "--runs")
             opt.runs = number();
         else if (a == "--quiet-ms")
-            opt.quietMs = number();
+            opt.quietMs = number(), opt.quietGiven = true;
         else if (a == "--timeout-ms")
             opt.timeoutMs = number();
         else if (a == "--more")
@@ -670,7 +671,11 @@ int memory(Client& x, const Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options opt = parse(argc, argv);
+    Options opt = parse(argc, argv);
+    // The memory run needs no quiet between keys: a key once its list is painted.
+    if (opt.memory && !opt.quietGiven)
+        opt.quietMs = 20;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     signal(SIGPIPE, SIG_IGN);
     Client x;
     return opt.memory ? memory(x, opt) : latency(x, opt);
