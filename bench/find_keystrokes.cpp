@@ -1,13 +1,13 @@
 // Times the Find window from outside, as a user sees it: an X client that
 // starts the program (fork and execve), waits for its main window, opens the
-// Find window with the keyboard (Shift+F10, the menu's sixth item, Enter)
+// Find window with the keyboard (Shift+F10, Down to its menu item, Enter)
 // and types a query set through the XTest extension. For each keystroke it
 // records the time from the key press sent to the first repaint (XDamage,
 // raw rectangles) of at least 100x100 pixels in the left half of the Find
 // window, where the result list lies (the details stand at the right).
 //
 //   find_keystrokes [--runs N] [--quiet-ms MS] [--timeout-ms MS] [--verbose]
-//                   [--memory [--more N]]
+//                   [--menu-downs N] [--memory [--more N]]
 //                   -- [VAR=VALUE...] PATH [ARG...]
 //
 // Latency (the default): N runs (9), each a fresh start of the program; per
@@ -65,6 +65,7 @@ struct Options {
     bool memory = false;
     bool quietGiven = false;
     int more = 200;
+    int menuDowns = 7;  // the table menu's item "Find a character…", counted from the top
     std::vector<std::string> argv, env;
 };
 
@@ -380,22 +381,26 @@ public:
         focus(main_);
     }
 
-    // Shift+F10, the sixth item (Find a character…), Enter; the time from
-    // Enter to the first repaint of the Find window's result list.
+    // Shift+F10, Down to the item Find a character… (--menu-downs), Enter;
+    // the time from Enter to the first repaint of the Find window's result
+    // list. The new window must be titled as the Find window is.
     double openFind() {
         const size_t menus = overrides_;
         x_.shifted(kF10);
         waitFor([&] { return overrides_ > menus; }, 5000, "Shift+F10 opened no menu");
         settle(100);
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < opt_.menuDowns; ++i) {
             x_.stroke(kDown);
             settle(30);
         }
         listPaints_ = 0;
         const double at = x_.stroke(kReturn);
         waitFor([&] { return find_ != XCB_NONE && listPaints_ > 0; }, 10000,
-                "Enter on the menu's sixth item opened no window that painted a list");
+                "Enter on the menu item opened no window that painted a list");
         const double ms = firstListPaint_ - at;
+        const std::string title = titleOf(find_);
+        if (title.rfind("Buscar un car", 0) != 0 && title.rfind("Find a character", 0) != 0)
+            die("the menu item opened \"" + title + "\", not the Find window (--menu-downs)");
         settle(300);
         focus(find_);
         settle(100);
@@ -501,6 +506,26 @@ private:
         return damage;
     }
 
+    std::string titleOf(xcb_window_t w) {
+        xcb_connection_t* c = x_.conn();
+        const char* name = "_NET_WM_NAME";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        std::string title;
+        if (atom) {
+            xcb_get_property_reply_t* p = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, w, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                nullptr);
+            if (p) {
+                title.assign(static_cast<const char*>(xcb_get_property_value(p)),
+                             static_cast<size_t>(xcb_get_property_value_length(p)));
+                free(p);
+            }
+            free(atom);
+        }
+        return title;
+    }
+
     int widthOf(xcb_window_t w) {
         xcb_get_geometry_reply_t* g =
             xcb_get_geometry_reply(x_.conn(), xcb_get_geometry(x_.conn(), w), nullptr);
@@ -561,13 +586,15 @@ Options parse(int argc, char** argv) {
             opt.timeoutMs = number();
         else if (a == "--more")
             opt.more = number();
+        else if (a == "--menu-downs")
+            opt.menuDowns = number();
         else if (a == "--memory")
             opt.memory = true;
         else if (a == "--verbose")
             opt.verbose = true;
         else
             die("usage: find_keystrokes [--runs N] [--quiet-ms MS] [--timeout-ms MS] [--verbose] "
-                "[--memory [--more N]] -- [VAR=VALUE...] PATH [ARG...]");
+                "[--menu-downs N] [--memory [--more N]] -- [VAR=VALUE...] PATH [ARG...]");
     }
     for (++i; i < argc; ++i) {
         const char* word = argv[i];

@@ -43,8 +43,11 @@ void OtherWays::toggled(bool shown) {
 bool OtherWays::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        // After the paint itself: the search never comes before it.
-        QTimer::singleShot(0, routes_, &RouteService::start);
+        // After the paint and what it posted: the search (the keymap's text
+        // written out, a thread started) never comes before the first frame,
+        // which shows no route.
+        QTimer::singleShot(0, routes_,
+                           [this] { QTimer::singleShot(0, routes_, &RouteService::start); });
     }
     return false;
 }
