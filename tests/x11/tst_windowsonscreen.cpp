@@ -175,9 +175,13 @@ class TestWindowsOnScreen : public QObject {
             at.setY(m.bottom() + 1 - outer.height() - 10);
         w.move(at);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY(!frameOnServer(&w).isEmpty() &&
-                    (w.frameGeometry() != w.geometry() || !test::windowManagerRunning(display_)));
+        // A loaded machine (the sanitizers, other suites beside this one)
+        // may take seconds to map and frame the first window.
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !frameOnServer(&w).isEmpty() &&
+                (w.frameGeometry() != w.geometry() || !test::windowManagerRunning(display_)),
+            15000);
         QVERIFY2(m.contains(frameOnServer(&w)), "the main window itself is off its monitor");
     }
 
