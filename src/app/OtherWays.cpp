@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/Settings.h"
+#include "find/FindWindow.h"
 #include "routes/RouteService.h"
 #include "rules/RouteTexts.h"
 #include "table/CharacterTable.h"
@@ -35,8 +36,16 @@ void OtherWays::setSpanish(bool spanish) {
     action_->setText(kOtherWaysItem.in(spanish));
 }
 
+void OtherWays::attach(FindWindow* find) {
+    find_ = find;
+    find->setRoutesShown(action_->isChecked());
+    find->setRoutes(routes_);
+}
+
 void OtherWays::toggled(bool shown) {
     table_->setRoutesShown(shown);
+    if (find_)
+        find_->setRoutesShown(shown);
     Q_EMIT settingSaved(Settings::setOtherWays(shown));
 }
 

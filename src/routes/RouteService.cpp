@@ -41,6 +41,8 @@ void RouteService::search() {
         found_ = layout_;
         routes_ = {};
         Q_EMIT routesFound();
+        if (indexWanted_)
+            searchIndex();
         return;
     }
     cancel_ = std::make_shared<std::atomic<bool>>(false);
@@ -63,9 +65,57 @@ void RouteService::search() {
                     found_ = layout;
                     routes_ = std::move(*routes);
                     Q_EMIT routesFound();
+                    if (indexWanted_)
+                        searchIndex();
                 },
                 Qt::QueuedConnection);
         });
+}
+
+void RouteService::wantIndex() {
+    if (indexWanted_)
+        return;
+    indexWanted_ = true;
+    if (found_ && found_ == layout_)
+        searchIndex();
+}
+
+// After the cells' routes, on the same worker: one search at a time, so the
+// table's routes come first and never wait for the index.
+void RouteService::searchIndex() {
+    if (!layout_ || indexed_ == layout_)
+        return;
+    stop();
+    const int search = searches_;
+    if (!layout_->hasKeymap()) {
+        indexed_ = layout_;
+        index_ = std::make_shared<RouteIndex>();
+        Q_EMIT indexFound();
+        return;
+    }
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    worker_ = std::thread([this, layout = layout_, text = keymapText(*layout_), cancel = cancel_,
+                           search] {
+        const auto copy = layoutFromKeymapText(text, layout->names(), layout->group());
+        auto index = std::make_shared<const RouteIndex>(copy ? findRouteIndex(*copy, cancel.get())
+                                                             : RouteIndex{});
+        if (cancel->load())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, layout, index, search] {
+                if (search != searches_)
+                    return;
+                indexed_ = layout;
+                index_ = index;
+                Q_EMIT indexFound();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::shared_ptr<const RouteIndex> RouteService::index(const KeyboardLayout* layout) const {
+    return layout && indexed_.get() == layout ? index_ : nullptr;
 }
 
 bool RouteService::ready(const KeyboardLayout* layout) const {

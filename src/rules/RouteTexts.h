@@ -10,6 +10,10 @@ namespace glifora {
 inline constexpr BilingualText kOtherWaysItem{u"Otras maneras de escribirlo",
                                               u"Other ways to type it"};
 
+// The Find window's heading of the details' other ways to type a
+// character.
+inline constexpr BilingualText kOtherWaysHeading{u"Otras maneras", u"Other ways"};
+
 // The words of the other ways to type a character, in Spanish or English.
 
 // What a route's key cell starts with, before its keys: a mark of its own,
