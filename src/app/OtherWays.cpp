@@ -8,6 +8,7 @@
 
 #include "app/Settings.h"
 #include "find/FindWindow.h"
+#include "keyboard/KeyboardWindow.h"
 #include "routes/RouteService.h"
 #include "rules/RouteTexts.h"
 #include "table/CharacterTable.h"
@@ -42,10 +43,18 @@ void OtherWays::attach(FindWindow* find) {
     find->setRoutes(routes_);
 }
 
+void OtherWays::attach(KeyboardWindow* keyboard) {
+    keyboard_ = keyboard;
+    keyboard->setRoutesShown(action_->isChecked());
+    keyboard->setRoutes(routes_);
+}
+
 void OtherWays::toggled(bool shown) {
     table_->setRoutesShown(shown);
     if (find_)
         find_->setRoutesShown(shown);
+    if (keyboard_)
+        keyboard_->setRoutesShown(shown);
     Q_EMIT settingSaved(Settings::setOtherWays(shown));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/KeyboardLayout.h"
 #include "platform/RouteKeymaps.h"
+#include "routes/LayoutAnswers.h"
 
 namespace glifora {
 
@@ -23,6 +24,7 @@ void RouteService::setLayout(std::shared_ptr<const KeyboardLayout> layout) {
     if (layout == layout_)
         return;
     layout_ = std::move(layout);
+    keymaps_.clear();
     if (started_)
         search();
 }
@@ -135,6 +137,36 @@ std::vector<Route> RouteService::routesOf(int code) const {
     std::vector<Route> routes = everyRoute(*layout_, code);
     routes.push_back(unicodeRoute(code, ibusRunning()));
     return routes;
+}
+
+}  // namespace glifora
+
+namespace glifora {
+
+std::shared_ptr<const KeyboardLayout> RouteService::keymapOf(const Route& route) const {
+    if (!layout_ || route.kind == RouteKind::Unicode)
+        return nullptr;
+    const QString key = QString::number(static_cast<int>(route.kind)) + u'|' + route.choice.layout +
+                        u'(' + route.choice.variant + u')' + QString::number(route.group);
+    const auto it = keymaps_.find(key);
+    if (it != keymaps_.end())
+        return it->second;
+    std::shared_ptr<const KeyboardLayout> keymap;
+    switch (route.kind) {
+        case RouteKind::Group:
+            keymap = layoutInGroup(*layout_, route.group);
+            break;
+        case RouteKind::Compose:
+            keymap = layoutWithComposeKey(*layout_);
+            break;
+        case RouteKind::Layout:
+            keymap = compileLayoutChoice(route.choice, layout_->names().model);
+            break;
+        case RouteKind::Unicode:
+            break;
+    }
+    keymaps_.emplace(key, keymap);
+    return keymap;
 }
 
 }  // namespace glifora

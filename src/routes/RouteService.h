@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -50,6 +51,12 @@ public:
     // The index of this very layout; null until it is found.
     std::shared_ptr<const RouteIndex> index(const KeyboardLayout* layout) const;
 
+    // The keymap a route of the current layout is pressed on: the other
+    // group, the layout with a Compose key, the other layout compiled on the
+    // same model; kept for the next question. Null for the Unicode input.
+    // Made on the calling thread (the keyboard picture's), once each.
+    std::shared_ptr<const KeyboardLayout> keymapOf(const Route& route) const;
+
 Q_SIGNALS:
     // The cells' routes of the current layout are found.
     void routesFound();
@@ -72,6 +79,8 @@ private:
     bool indexWanted_ = false;
     std::shared_ptr<const KeyboardLayout> indexed_;
     std::shared_ptr<const RouteIndex> index_;
+    // keymapOf's answers for layout_, by kind, layout, variant and group.
+    mutable std::map<QString, std::shared_ptr<const KeyboardLayout>> keymaps_;
 };
 
 }  // namespace glifora

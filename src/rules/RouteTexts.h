@@ -33,6 +33,12 @@ QString composeRouteSentence(const QString& keys, bool spanish);
 // AltGr+ E".
 QString layoutRouteSentence(const QString& layoutName, const QString& keys, bool spanish);
 
+// The keyboard picture's line while it lights a route's keys: "Con tecla
+// Componer (Alt derecha)" (or "(Menú)" where Right Alt is the AltGr key),
+// "En Inglés (EE. UU.)" for another group or layout.
+QString composeKeyLine(bool onMenuKey, bool spanish);
+QString routeLayoutLine(const QString& layoutName, bool spanish);
+
 // The Unicode input by code: "Ctrl+ Mayús+ U, E, 9, Espacio" for U+00E9,
 // the code's hexadecimal digits in upper case without leading zeros.
 QString unicodeRouteKeys(char32_t code, bool spanish);
