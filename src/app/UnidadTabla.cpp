@@ -19,6 +19,7 @@
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
 #include "keyboard/KeyboardPanel.h"
+#include "keyboard/KeyboardWindow.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
 #include "rules/FindTexts.h"

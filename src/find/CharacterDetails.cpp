@@ -9,10 +9,10 @@
 #include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
 #include "routes/RouteIndex.h"
+#include "routes/TableRoutes.h"
 #include "rules/CharacterDetails.h"
 #include "rules/CharacterIndex.h"
 #include "rules/FindTexts.h"
-#include "rules/KeyColumnStrokes.h"
 #include "rules/RouteTexts.h"
 #include "rules/SequenceTexts.h"
 
@@ -223,8 +223,7 @@ void CharacterDetails::setRoutes(std::shared_ptr<const RouteIndex> routes) {
 
 QString CharacterDetails::routesText(char32_t c) const {
     const int code = static_cast<int>(c);
-    if (!routes_ || !isCharacterCode(code) ||
-        !keyColumnStrokes(*layout_, code, true).strokes.empty())
+    if (!routes_ || !wantsRoute(*layout_, code))
         return {};
     // Each route's keys as its cell would show them, then its sentence.
     QStringList lines;

@@ -6,7 +6,6 @@
 #include "platform/RouteKeymaps.h"
 #include "routes/LayoutAnswers.h"
 #include "routes/TableRoutes.h"
-#include "rules/KeyColumnStrokes.h"
 
 namespace glifora {
 
@@ -32,8 +31,7 @@ RouteIndex findRouteIndex(const KeyboardLayout& layout, const std::atomic<bool>*
     const auto open = [&](char32_t c) {
         const auto [it, added] = openCodes.try_emplace(c, false);
         if (added)
-            it->second = isCharacterCode(static_cast<int>(c)) &&
-                         keyColumnStrokes(layout, static_cast<int>(c), true).strokes.empty();
+            it->second = wantsRoute(layout, static_cast<int>(c));
         return it->second;
     };
     for (const RouteSource& source : nearSources(layout)) {

@@ -98,7 +98,7 @@ void RouteService::searchIndex() {
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     worker_ = std::thread([this, layout = layout_, text = keymapText(*layout_), cancel = cancel_,
                            search] {
-        const auto copy = layoutFromKeymapText(text, layout->names(), layout->group());
+        const auto copy = layoutFromKeymapText(text, *layout);
         auto index = std::make_shared<const RouteIndex>(copy ? findRouteIndex(*copy, cancel.get())
                                                              : RouteIndex{});
         if (cancel->load())
