@@ -142,6 +142,11 @@ private Q_SLOTS:
         QCOMPARE(keys.data(Qt::AccessibleDescriptionRole).toString(), sentence);
         QVERIFY(keys.data(Qt::FontRole).value<QFont>().italic());
         QCOMPARE(keys.data(Qt::ForegroundRole).value<QColor>(), clRouteGrey);
+        // Whole: the column is as wide as the route in italics.
+        QFont italic = f.find.resultsView()->font();
+        italic.setItalic(true);
+        QVERIFY(f.find.resultsView()->columnWidth(FindResultsModel::KeysColumn) >
+                QFontMetrics(italic).horizontalAdvance(cell));
 
         // Every route, each with its sentence, the Unicode input last.
         QStringList expected;

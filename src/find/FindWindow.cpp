@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -208,6 +209,21 @@ void FindWindow::routesChanged() {
     routes_ = std::move(routes);
     model_->setRoutes(routes_);
     details_->setRoutes(routes_);
+    if (routes_) {
+        // The keys column holds every route whole, in italics.
+        QFont italic = view_->font();
+        italic.setItalic(true);
+        const QFontMetrics metrics(italic);
+        int widest = 0;
+        for (const auto& [c, found] : routes_->routes)
+            if (!found.empty())
+                widest = std::max(
+                    widest, metrics.horizontalAdvance(routeCellText(found.front(), spanish_)));
+        QHeaderView* columns = view_->horizontalHeader();
+        const int room = widest + 2 * view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+        if (columns->sectionSize(FindResultsModel::KeysColumn) < room)
+            columns->resizeSection(FindResultsModel::KeysColumn, room);
+    }
     // The new order, with the same result current where it still is.
     const QModelIndex current = view_->currentIndex();
     if (!current.isValid()) {
