@@ -24,6 +24,7 @@
 #include "platform/test/TestPlatform.h"
 #include "platform/xkb/ComposeTable.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
+#include "routes/RouteIndex.h"
 #include "routes/TableRoutes.h"
 #include "rules/CharacterIndex.h"
 #include "rules/ClipboardText.h"
@@ -557,6 +558,78 @@ RouteCounts checkRoutes(const KeyboardLayout& layout, QStringList* faults) {
     return counts;
 }
 
+// The keymap a route is pressed on: the other group of the same keymap, the
+// layout with a Compose key (made once per layout, in `withCompose`), the
+// other layout compiled from its names.
+std::shared_ptr<const KeyboardLayout> keymapOfRoute(
+    const KeyboardLayout& layout, const Route& route,
+    std::shared_ptr<const KeyboardLayout>* withCompose) {
+    switch (route.kind) {
+        case RouteKind::Group:
+            return layoutInGroup(layout, route.group);
+        case RouteKind::Compose:
+            if (!*withCompose)
+                *withCompose = layoutWithComposeKey(layout);
+            return *withCompose;
+        case RouteKind::Layout:
+            return otherLayout(route.choice, layout.names().model);
+        case RouteKind::Unicode:
+            break;
+    }
+    return nullptr;
+}
+
+// What the Find window's index of routes holds.
+struct IndexCounts {
+    int codes = 0;     // code points with a route
+    int above255 = 0;  // of them above the table
+    int routes = 0;    // routes pressed
+};
+
+// Every route of the Find window's index, of every code point any route
+// reaches, is pressed as its text says on a fresh state of its own keymap
+// and types exactly that code point; the codes the layout types itself have
+// none.
+IndexCounts checkIndexRoutes(const KeyboardLayout& layout, QStringList* faults) {
+    IndexCounts counts;
+    const RouteIndex index = findRouteIndex(layout);
+    std::shared_ptr<const KeyboardLayout> withCompose;
+    for (const auto& [c, routes] : index.routes) {
+        const auto fault = [&, c = c](const QString& what) {
+            if (faults->size() < 40)
+                *faults << QStringLiteral("route of U+%1: %2")
+                               .arg(c, 4, 16, QLatin1Char('0'))
+                               .arg(what);
+        };
+        if (routes.empty())
+            continue;
+        ++counts.codes;
+        counts.above255 += c > 255;
+        if (!layout.keySequenceOfCharacter(c).empty() || layout.keyOfCharacter(c) != kNoKey)
+            fault(QStringLiteral("a route of a code the layout types"));
+        const QString expected = QString::fromUcs4(&c, 1);
+        for (const Route& route : routes) {
+            ++counts.routes;
+            if (route.keys.english.isEmpty() ||
+                !route.sentence.english.endsWith(route.keys.english) ||
+                !route.sentence.spanish.endsWith(route.keys.spanish))
+                fault(QStringLiteral("keys \"%1\" and sentence \"%2\"")
+                          .arg(route.keys.english, route.sentence.english));
+            const auto keymap = keymapOfRoute(layout, route, &withCompose);
+            if (!keymap) {
+                fault(QStringLiteral("no keymap for \"%1\"").arg(route.sentence.english));
+                continue;
+            }
+            const QString typed =
+                typedBy(KeyboardLayout::Impl::keymapOf(*keymap), keymap->group(), route);
+            if (typed != expected)
+                fault(QStringLiteral("\"%1\" (%2) types \"%3\"")
+                          .arg(route.keys.english, route.sentence.english, typed));
+        }
+    }
+    return counts;
+}
+
 // Every layout and variant of the registry, as layout and variant names.
 QList<QPair<QString, QString>> registryLayouts() {
     QList<QPair<QString, QString>> list;
@@ -688,6 +761,43 @@ private Q_SLOTS:
         sequences_ += counts.sequences;
         typed_ += counts.typed;
         composed_ += counts.composed;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
+
+    // The Find window's index of routes, every code point a route reaches,
+    // on a few layouts that stand for the rest (its search compiles every
+    // other layout worth trying, which the table's stops early): Latin
+    // layouts with few keys and with many, one without Latin letters, with
+    // a Latin group beside it, and one of another script and input method.
+    void findIndex_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<int>("group");
+        QTest::newRow("us") << "us"
+                            << "" << 0;
+        QTest::newRow("fr") << "fr"
+                            << "" << 0;
+        QTest::newRow("ru") << "ru"
+                            << "" << 0;
+        QTest::newRow("us,ru [grp:alt_shift_toggle] group 2") << "us,ru"
+                                                              << "grp:alt_shift_toggle" << 1;
+        QTest::newRow("gr") << "gr"
+                            << "" << 0;
+    }
+    void findIndex() {
+        QFETCH(QString, layout);
+        QFETCH(QString, options);
+        QFETCH(int, group);
+        KeyboardLayout::Names names;
+        names.layout = layout;
+        names.options = options;
+        const auto l = KeyboardLayout::compile(names, group);
+        QVERIFY(l);
+        QStringList faults;
+        const IndexCounts counts = checkIndexRoutes(*l, &faults);
+        qInfo("Find window's routes: %d code points, %d of them above 255, %d routes pressed",
+              counts.codes, counts.above255, counts.routes);
+        QVERIFY(counts.above255 > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
 

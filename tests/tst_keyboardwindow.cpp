@@ -231,12 +231,69 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QFETCH(int, code);
         QFETCH(QString, line);
+        // Without the other ways, which type ¼ on us (see below).
+        QSettings().setValue(QStringLiteral("KeyColumn/OtherWays"), false);
         ShownWindow win(layout);
         KeyboardWindow* keyboard = openedWindow(win);
         QVERIFY(keyboard);
         win.click(1, code + 1);
         QCOMPARE(keyboard->noKeyLine(), line);
         QCOMPARE(litKeys(keyboard).isEmpty(), !line.isEmpty());
+    }
+
+    // A character the layout does not type lights the keys of its first
+    // other way on that way's keymap, whose caps the picture draws
+    // meanwhile, and the line names the way; the next character the layout
+    // types brings its own caps back.
+    void routeKeysAndTheirLine_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("lit");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("key");  // a key whose cap is the route keymap's
+        QTest::addColumn<QString>("cap");
+        QTest::addColumn<QString>("ownCap");
+        QTest::newRow("é on us: Compose") << "us" << 0xE9 << "AC11:2 AD03:3 RALT:1"
+                                          << "With the Compose key (Right Alt)"
+                                          << "RALT"
+                                          << "Compose"
+                                          << "Alt";
+        QTest::newRow("a on ru: another layout") << "ru" << int('a') << "AC01"
+                                                 << "In Chuvash (Latin)"
+                                                 << "AC01"
+                                                 << "A"
+                                                 << "Ф";
+    }
+    void routeKeysAndTheirLine() {
+        QFETCH(QString, layout);
+        QFETCH(int, code);
+        QFETCH(QString, key);
+        ShownWindow win(layout);
+        KeyboardWindow* keyboard = openedWindow(win);
+        QVERIFY(keyboard);
+        QVERIFY(
+            QTest::qWaitFor([&] { return !win.grid()->cellRoute(2, code + 1).isEmpty(); }, 120000));
+        const auto capOf = [&] {
+            for (const KeyboardPicture::Key& k : keyboard->picture()->keys())
+                if (k.name == key)
+                    return k.cap.name.isEmpty() ? k.cap.shifted : k.cap.name;
+            return QString();
+        };
+        win.click(1, code + 1);
+        QTEST(litKeys(keyboard), "lit");
+        QTEST(keyboard->noKeyLine(), "line");
+        QTEST(capOf(), "cap");
+        // Off, the layout's own caps and the line of no key.
+        clickMenuItem(win, "otherWays");
+        QCOMPARE(litKeys(keyboard), QString());
+        QCOMPARE(keyboard->noKeyLine(), QStringLiteral("No key types it"));
+        QTEST(capOf(), "ownCap");
+        clickMenuItem(win, "otherWays");
+        QTEST(litKeys(keyboard), "lit");
+        // A character of the layout's own: its caps again.
+        win.click(1, '1' + 1);
+        QCOMPARE(keyboard->noKeyLine(), QString());
+        QTEST(capOf(), "ownCap");
     }
 
     // Keys of the keyboard, modifiers too, show pressed while held, and the

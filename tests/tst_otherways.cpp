@@ -1,14 +1,18 @@
 // The routes in the table: an empty key cell shows another way to type its
 // character in a style of its own, with its words as tool tip and
 // accessible description; the status text of its row ends with them; the
-// table menu's switch turns them off and on and is kept; the copy never
-// carries them.
+// table menu's switch turns them off and on, in the Find window too, and is
+// kept; the copy never carries them.
 #include <QClipboard>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "ShownWindow.h"
 #include "app/Application.h"
+#include "find/CharacterDetails.h"
+#include "find/FindResultsModel.h"
+#include "find/FindWindow.h"
 
 using namespace glifora;
 using glifora::test::ShownWindow;
@@ -104,6 +108,27 @@ private Q_SLOTS:
         win.action("otherWays")->trigger();
         QCOMPARE(keyCell(win, kRowOfEacute).data(Qt::DisplayRole).toString(),
                  QStringLiteral("→ Compose, ', E"));
+    }
+
+    // The Find window takes the routes from the same service and follows
+    // the same switch.
+    void findWindowFollowsTheSwitch() {
+        ShownWindow win(QStringLiteral("us"));
+        QVERIFY(routesArrived(win));
+        win.action("findCharacter")->trigger();
+        FindWindow* find = win.w->findWindow();
+        QVERIFY(find);
+        find->lookUp(U'é');
+        const QModelIndex keys =
+            find->resultsView()->model()->index(0, FindResultsModel::KeysColumn);
+        const QString route = QStringLiteral("→ Compose, ', E");
+        QVERIFY(QTest::qWaitFor([&] { return keys.data().toString() == route; }, 240000));
+        QVERIFY(find->details()->line(QStringLiteral("routes")).startsWith(route));
+        win.action("otherWays")->trigger();
+        QCOMPARE(keys.data().toString(), QString());
+        QCOMPARE(find->details()->line(QStringLiteral("routes")), QString());
+        win.action("otherWays")->trigger();
+        QCOMPARE(keys.data().toString(), route);
     }
 
     // The choice is kept: the next window opens with it off.

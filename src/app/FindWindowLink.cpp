@@ -47,6 +47,7 @@ void FindWindowLink::open() {
         connect(window_, &FindWindow::closed, this, [this] {
             Q_EMIT settingSaved(Settings::saveWindowGeometry(window_, kWindowName));
         });
+        Q_EMIT made(window_);
     }
     window_->bringUp();
 }

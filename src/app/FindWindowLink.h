@@ -34,6 +34,8 @@ public:
     FindWindow* window() const { return window_; }
 
 Q_SIGNALS:
+    // The window was made, before it is first shown.
+    void made(FindWindow* window);
     // The current result, for the table's row and the keyboard window.
     void currentCharacterChanged(char32_t c);
     // The window's place was kept in the settings file, or could not be.

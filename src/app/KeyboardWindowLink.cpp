@@ -76,6 +76,7 @@ void KeyboardWindowLink::open() {
             keepRestoredOnScreen(window_, main_);
         else
             window_->placeUnder(main_);
+        Q_EMIT made(window_);
     }
     window_->showCharacter(grid_->Row() - 1, table_->sequencesShown());
     window_->show();

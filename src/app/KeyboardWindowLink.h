@@ -42,6 +42,8 @@ public:
     KeyboardWindow* window() const { return window_; }
 
 Q_SIGNALS:
+    // The window was made, before it is first shown.
+    void made(KeyboardWindow* window);
     // A choice was kept in the settings file, or could not be.
     void settingSaved(bool saved);
 

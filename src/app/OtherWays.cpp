@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "app/Settings.h"
+#include "find/FindWindow.h"
+#include "keyboard/KeyboardWindow.h"
 #include "routes/RouteService.h"
 #include "rules/RouteTexts.h"
 #include "table/CharacterTable.h"
@@ -35,8 +37,24 @@ void OtherWays::setSpanish(bool spanish) {
     action_->setText(kOtherWaysItem.in(spanish));
 }
 
+void OtherWays::attach(FindWindow* find) {
+    find_ = find;
+    find->setRoutesShown(action_->isChecked());
+    find->setRoutes(routes_);
+}
+
+void OtherWays::attach(KeyboardWindow* keyboard) {
+    keyboard_ = keyboard;
+    keyboard->setRoutesShown(action_->isChecked());
+    keyboard->setRoutes(routes_);
+}
+
 void OtherWays::toggled(bool shown) {
     table_->setRoutesShown(shown);
+    if (find_)
+        find_->setRoutesShown(shown);
+    if (keyboard_)
+        keyboard_->setRoutesShown(shown);
     Q_EMIT settingSaved(Settings::setOtherWays(shown));
 }
 

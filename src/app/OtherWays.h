@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -9,13 +10,17 @@ class QWidget;
 namespace glifora {
 
 class CharacterTable;
+class FindWindow;
+class KeyboardWindow;
 class RouteService;
 
 // The table menu's "Otras maneras de escribirlo" / "Other ways to type it":
 // a checkable item after the dead-key item, kept in the settings, that
 // turns the routes of the key column on and off. It owns the route service
 // the areas ask, and starts it once the grid has first been painted, so
-// nothing of it runs before the window is on the screen.
+// nothing of it runs before the window is on the screen. The Find window
+// and the keyboard window, once made, take the routes and the switch from
+// here too.
 class OtherWays : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +30,10 @@ public:
               QObject* parent);
 
     void setSpanish(bool spanish);
+    // The Find window asks the service and follows the switch.
+    void attach(FindWindow* find);
+    // The keyboard window lights routes' keys and follows the switch.
+    void attach(KeyboardWindow* keyboard);
     RouteService* routes() const { return routes_; }
     QAction* action() const { return action_; }
 
@@ -41,6 +50,8 @@ private:
     QAction* action_;
     CharacterTable* table_;
     RouteService* routes_;
+    QPointer<FindWindow> find_;
+    QPointer<KeyboardWindow> keyboard_;
 };
 
 }  // namespace glifora

@@ -19,6 +19,7 @@
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
 #include "keyboard/KeyboardPanel.h"
+#include "keyboard/KeyboardWindow.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
 #include "rules/FindTexts.h"
@@ -65,6 +66,10 @@ TASCII::TASCII(Platform& platform, QWidget* parent, Contents contents)
     otherWays_ =
         new OtherWays(PopupMenu2, deadKeySequences_, table_, StringGrid1->viewport(), this);
     connect(otherWays_, &OtherWays::settingSaved, this, &TASCII::settingSaved);
+    connect(findLink_, &FindWindowLink::made, otherWays_,
+            qOverload<FindWindow*>(&OtherWays::attach));
+    connect(keyboardLink_, &KeyboardWindowLink::made, otherWays_,
+            qOverload<KeyboardWindow*>(&OtherWays::attach));
     if (contents == Contents::AtCreation)
         makeContents();
 }

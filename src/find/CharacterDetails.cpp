@@ -8,9 +8,12 @@
 #include "find/CharacterCellDelegate.h"
 #include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
+#include "routes/RouteIndex.h"
+#include "routes/TableRoutes.h"
 #include "rules/CharacterDetails.h"
 #include "rules/CharacterIndex.h"
 #include "rules/FindTexts.h"
+#include "rules/RouteTexts.h"
 #include "rules/SequenceTexts.h"
 
 namespace glifora {
@@ -178,6 +181,8 @@ CharacterDetails::CharacterDetails(const CharacterIndex& index, const GlyphCover
     addLine("category", T::Category.in(spanish));
     addLine("block", T::Block.in(spanish));
     addLine("keys", T::Keys.in(spanish));
+    addLine("routes", kOtherWaysHeading.in(spanish));
+    form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
     form_->setRowWrapPolicy(QFormLayout::DontWrapRows);
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
@@ -208,6 +213,28 @@ void CharacterDetails::setSequencesShown(bool shown) {
         showCharacter(current_);
 }
 
+void CharacterDetails::setRoutes(std::shared_ptr<const RouteIndex> routes) {
+    if (routes == routes_)
+        return;
+    routes_ = std::move(routes);
+    if (shown_)
+        showCharacter(current_);
+}
+
+QString CharacterDetails::routesText(char32_t c) const {
+    const int code = static_cast<int>(c);
+    if (!routes_ || !wantsRoute(*layout_, code))
+        return {};
+    // Each route's keys as its cell would show them, then its sentence.
+    QStringList lines;
+    const auto add = [&](const Route& r) {
+        lines << routeCellText(r, spanish_) << r.sentence.in(spanish_);
+    };
+    for (const Route& r : routes_->of(c)) add(r);
+    add(unicodeRoute(code, routes_->ibusRuns));
+    return lines.join(QLatin1Char('\n'));
+}
+
 void CharacterDetails::familyChanged() {
     large_->familyChanged();
 }
@@ -216,6 +243,7 @@ void CharacterDetails::clear() {
     shown_ = false;
     large_->show(0, false);
     for (DetailValue* value : findChildren<DetailValue*>()) value->setValue(QString());
+    form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
 }
 
 void CharacterDetails::showCharacter(char32_t c) {
@@ -238,6 +266,9 @@ void CharacterDetails::showCharacter(char32_t c) {
     if (!cell.tip.isEmpty())
         keys += QLatin1Char('\n') + cell.tip;
     set("keys", keys);
+    const QString routes = routesText(c);
+    set("routes", routes);
+    form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), !routes.isEmpty());
 }
 
 }  // namespace glifora

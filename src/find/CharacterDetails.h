@@ -23,11 +23,13 @@ public:
 class CharacterIndex;
 class GlyphCoverage;
 class KeyboardLayout;
+struct RouteIndex;
 
 // The details of the selected result: the character large, its names, its
 // code in hexadecimal and decimal, its UTF-8 bytes and UTF-16 units, its
-// HTML entity, its category and block, and the keys that type it with the
-// same words in a sentence.
+// HTML entity, its category and block, the keys that type it with the
+// same words in a sentence, and, for a character the layout does not type,
+// every other way to type it with its sentence, the Unicode input last.
 class CharacterDetails : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ public:
                      QWidget* parent = nullptr);
 
     void setSequencesShown(bool shown);
+    // The other ways to type what the layout does not, found later than the
+    // rest; null lists none (before they are found, or switched off).
+    void setRoutes(std::shared_ptr<const RouteIndex> routes);
     // Shows a code point; nothing at all before the first.
     void showCharacter(char32_t c);
     void clear();
@@ -43,16 +48,19 @@ public:
     void familyChanged();
 
     // The value of a line, by its heading's object name ("names", "code",
-    // "utf8", "utf16", "html", "category", "block", "keys").
+    // "utf8", "utf16", "html", "category", "block", "keys", "routes").
     QString line(const QString& name) const;
 
 private:
     DetailValue* addLine(const char* name, const QString& heading);
+    // The other ways line's text for a code; empty when it lists none.
+    QString routesText(char32_t c) const;
 
     const CharacterIndex& index_;
     std::shared_ptr<const KeyboardLayout> layout_;
     bool spanish_;
     bool sequences_ = true;
+    std::shared_ptr<const RouteIndex> routes_;
     bool shown_ = false;
     char32_t current_ = 0;
     class LargeCharacter* large_;

@@ -2,6 +2,7 @@
 
 #include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
+#include "routes/RouteIndex.h"
 #include "rules/CharacterDetails.h"
 #include "rules/CharacterIndex.h"
 #include "rules/FindTexts.h"
@@ -38,6 +39,20 @@ void FindResultsModel::familyChanged() {
         Q_EMIT dataChanged(index(0, CharacterColumn), index(rowCount() - 1, CharacterColumn));
 }
 
+void FindResultsModel::setRoutes(std::shared_ptr<const RouteIndex> routes) {
+    if (routes == routes_)
+        return;
+    routes_ = std::move(routes);
+    if (!results_.empty())
+        Q_EMIT dataChanged(index(0, KeysColumn), index(rowCount() - 1, KeysColumn));
+}
+
+const Route* FindResultsModel::shownRoute(char32_t c) const {
+    if (!routes_ || !keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).text.isEmpty())
+        return nullptr;
+    return routes_->first(c);
+}
+
 int FindResultsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(results_.size());
 }
@@ -63,12 +78,26 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
                 case NameColumn:
                     return index_.name(c, spanish_);
                 default:
+                    if (const Route* route = shownRoute(c))
+                        return routeCellText(*route, spanish_);
                     return keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).text;
             }
         case Qt::ForegroundRole:
-            if (column == KeysColumn &&
-                !keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).tip.isEmpty())
+            if (column != KeysColumn)
+                return {};
+            if (shownRoute(c))
+                return clRouteGrey;
+            if (!keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).tip.isEmpty())
                 return clTeal;
+            return {};
+        case Qt::FontRole:
+            // A route is told from the layout's own keys by its italics and
+            // its mark, not by its colour alone.
+            if (column == KeysColumn && shownRoute(c)) {
+                QFont italic;
+                italic.setItalic(true);
+                return italic;
+            }
             return {};
         case Qt::ToolTipRole:
             if (column == CharacterColumn) {
@@ -76,6 +105,8 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
                 return said ? QVariant(said->in(spanish_)) : QVariant();
             }
             if (column == KeysColumn) {
+                if (const Route* route = shownRoute(c))
+                    return route->sentence.in(spanish_);
                 const QString tip =
                     keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).tip;
                 return tip.isEmpty() ? QVariant() : QVariant(tip);
@@ -94,6 +125,8 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
             const KeyCell cell = keyCell(*layout_, static_cast<int>(c), spanish_, sequences_);
             if (!cell.tip.isEmpty())
                 return cell.tip;
+            if (const Route* route = shownRoute(c))
+                return route->sentence.in(spanish_);
             return cell.text.isEmpty() ? FindTexts::NoKey.in(spanish_) : cell.text;
         }
         default:

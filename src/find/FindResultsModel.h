@@ -9,6 +9,8 @@ namespace glifora {
 class CharacterIndex;
 class GlyphCoverage;
 class KeyboardLayout;
+struct Route;
+struct RouteIndex;
 
 // The results of a search, one row per code point: the character, its code,
 // its name in the interface language and the keys that type it on the
@@ -30,6 +32,12 @@ public:
     void setSequencesShown(bool shown);
     // The chosen family changed: the character column draws again.
     void familyChanged();
+    // The other ways to type what the layout does not: a key cell the
+    // layout leaves empty shows its first route, in grey italics after the
+    // routes' mark, its sentence as tip and description. Null shows none.
+    void setRoutes(std::shared_ptr<const RouteIndex> routes);
+    // The route a row's key cell shows; null when it shows none.
+    const Route* shownRoute(char32_t c) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,6 +51,7 @@ private:
     bool spanish_;
     bool sequences_ = true;
     std::vector<char32_t> results_;
+    std::shared_ptr<const RouteIndex> routes_;
 };
 
 }  // namespace glifora

@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "find/CharacterCellDelegate.h"
 #include "find/CharacterDetails.h"
@@ -22,9 +24,11 @@
 #include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
+#include "routes/RouteService.h"
 #include "rules/CharacterIndex.h"
 #include "rules/FindTexts.h"
 #include "rules/KeyRank.h"
+#include "rules/Routes.h"
 #include "rules/WindowPlacement.h"
 #include "widgets/OnScreen.h"
 #include "widgets/WindowRole.h"
@@ -177,6 +181,68 @@ void FindWindow::setSequencesShown(bool shown) {
     runSearch();
 }
 
+void FindWindow::setRoutes(RouteService* routes) {
+    if (routes == routeService_)
+        return;
+    if (routeService_)
+        disconnect(routeService_, nullptr, this, nullptr);
+    routeService_ = routes;
+    if (routes) {
+        connect(routes, &RouteService::indexFound, this, &FindWindow::routesChanged);
+        routes->wantIndex();
+    }
+    routesChanged();
+}
+
+void FindWindow::setRoutesShown(bool shown) {
+    if (shown == routesShown_)
+        return;
+    routesShown_ = shown;
+    routesChanged();
+}
+
+void FindWindow::routesChanged() {
+    std::shared_ptr<const RouteIndex> routes =
+        routeService_ && routesShown_ ? routeService_->index(layout_.get()) : nullptr;
+    if (routes == routes_)
+        return;
+    routes_ = std::move(routes);
+    model_->setRoutes(routes_);
+    details_->setRoutes(routes_);
+    if (routes_) {
+        // The keys column holds every route whole, in italics.
+        QFont italic = view_->font();
+        italic.setItalic(true);
+        const QFontMetrics metrics(italic);
+        int widest = 0;
+        for (const auto& [c, found] : routes_->routes)
+            if (!found.empty())
+                widest = std::max(
+                    widest, metrics.horizontalAdvance(routeCellText(found.front(), spanish_)));
+        QHeaderView* columns = view_->horizontalHeader();
+        const int room = widest + 2 * view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+        if (columns->sectionSize(FindResultsModel::KeysColumn) < room)
+            columns->resizeSection(FindResultsModel::KeysColumn, room);
+    }
+    // The new order, with the same result current where it still is.
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid()) {
+        runSearch();
+        return;
+    }
+    const auto c = static_cast<char32_t>(current.data(FindResultsModel::CodePointRole).toUInt());
+    keepingCurrent_ = true;
+    runSearch();
+    const std::vector<char32_t>& results = model_->results();
+    const auto at = std::find(results.begin(), results.end(), c);
+    if (at != results.end())
+        view_->setCurrentIndex(model_->index(static_cast<int>(at - results.begin()), 0));
+    keepingCurrent_ = false;
+    const QModelIndex now = view_->currentIndex();
+    if (!now.isValid() || now.data(FindResultsModel::CodePointRole).toUInt() != c)
+        currentChanged();
+}
+
 void FindWindow::lookUp(char32_t c) {
     search_->setText(QString::fromUcs4(&c, 1));
 }
@@ -208,8 +274,13 @@ QString FindWindow::suggestionLine() const {
 }
 
 void FindWindow::runSearch() {
+    // What the layout types by its rank, then what another way types by
+    // that way's (searchRankOf), then the rest.
     const auto rank = [this](char32_t c) {
-        return ranks_.value(c, static_cast<int>(KeyRank::Nothing));
+        const int typed = ranks_.value(c, -1);
+        if (typed >= 0)
+            return typed;
+        return routes_ ? searchRankOf(routes_->first(c)) : static_cast<int>(KeyRank::Nothing);
     };
     SearchResult found = index_->find(search_->text(), rank, onlyTyped_->isChecked(), spanish_);
     namespace T = FindTexts;
@@ -234,6 +305,8 @@ void FindWindow::runSearch() {
 }
 
 void FindWindow::currentChanged() {
+    if (keepingCurrent_)
+        return;
     const QModelIndex current = view_->currentIndex();
     copy_->setEnabled(current.isValid());
     if (!current.isValid()) {

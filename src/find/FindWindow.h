@@ -18,6 +18,8 @@ class FindResultsModel;
 class GlyphCoverage;
 class KeyboardLayout;
 class Platform;
+class RouteService;
+struct RouteIndex;
 
 // The window that finds any character of Unicode by its name, its code or
 // itself, and says which keys type it on the layout in use. Results follow
@@ -36,6 +38,14 @@ public:
     void setFamily(const QString& family);
     // Whether the keys shown include dead-key and Compose sequences.
     void setSequencesShown(bool shown);
+    // The other ways to type what the layout does not, from the service's
+    // index (asked for here, found on its worker): shown in the keys column
+    // and the details, and ranked after what the layout types. They come
+    // when found, keeping the current result.
+    void setRoutes(RouteService* routes);
+    // The table menu's switch of other ways.
+    void setRoutesShown(bool shown);
+    bool routesShown() const { return routesShown_; }
     // Looks a character up, as if it had been typed in the search line.
     void lookUp(char32_t c);
     // Places the window beside `main` where its screen has room, else over
@@ -73,6 +83,9 @@ private:
     void buildRanks();
     void runSearch();
     void currentChanged();
+    // The index of routes is found or switched: the cells, details and
+    // order take it, the current result kept.
+    void routesChanged();
 
     std::shared_ptr<const KeyboardLayout> layout_;
     bool spanish_;
@@ -81,6 +94,11 @@ private:
     std::unique_ptr<CharacterIndex> index_;
     // What the layout types and how: code point to its rank.
     QHash<char32_t, int> ranks_;
+    RouteService* routeService_ = nullptr;
+    bool routesShown_ = true;
+    std::shared_ptr<const RouteIndex> routes_;
+    // The current result is being put back after a new order: nothing is said.
+    bool keepingCurrent_ = false;
 
     QLineEdit* search_;
     QCheckBox* onlyTyped_;

@@ -11,7 +11,6 @@
 
 #include "keyboard/KeyboardPictureAccessible.h"
 #include "platform/KeyboardLayout.h"
-#include "rules/LitKeys.h"
 #include "rules/SequenceTexts.h"
 
 namespace glifora {
@@ -78,7 +77,7 @@ int fittedPixels(const QFont& base, int pixels, const QStringList& texts, qreal 
 
 KeyboardPicture::KeyboardPicture(std::shared_ptr<const KeyboardLayout> layout,
                                  const KeyboardGeometry& geometry, bool spanish, QWidget* parent)
-    : QWidget(parent), layout_(std::move(layout)), spanish_(spanish) {
+    : QWidget(parent), layout_(std::move(layout)), caps_(layout_), spanish_(spanish) {
     installKeyboardPictureAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -259,8 +258,39 @@ void KeyboardPicture::drawKey(QPainter& p, const Key& key, const Drawn& d) const
 void KeyboardPicture::showCharacter(int code, bool sequences) {
     code_ = code;
     sequences_ = sequences;
+    setCaps(layout_);
     const std::vector<LitKey> lit = litKeys(*layout_, code, sequences);
     lightsNothing_ = lit.empty();
+    light(lit);
+    setAccessibleDescription(keyCell(*layout_, code, spanish_, sequences).text);
+}
+
+void KeyboardPicture::showRoute(int code, const std::vector<LitKey>& lit,
+                                std::shared_ptr<const KeyboardLayout> keymap,
+                                const QString& description) {
+    code_ = code;
+    setCaps(keymap ? std::move(keymap) : layout_);
+    lightsNothing_ = lit.empty();
+    light(lit);
+    setAccessibleDescription(description);
+}
+
+void KeyboardPicture::setCaps(std::shared_ptr<const KeyboardLayout> keymap) {
+    if (keymap == caps_)
+        return;
+    caps_ = std::move(keymap);
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        Key& key = keys_[i];
+        if (!key.keycode)
+            continue;
+        key.cap = capLabel(*caps_, key.keycode, spanish_);
+        key.accessibleName = capAccessibleName(key.cap);
+    }
+    place();
+    update();
+}
+
+void KeyboardPicture::light(const std::vector<LitKey>& lit) {
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         Key& key = keys_[i];
         bool on = false;
@@ -280,7 +310,6 @@ void KeyboardPicture::showCharacter(int code, bool sequences) {
             changed(i);
         }
     }
-    setAccessibleDescription(keyCell(*layout_, code, spanish_, sequences).text);
 }
 
 void KeyboardPicture::setKeyHeld(std::uint32_t keycode, bool held) {

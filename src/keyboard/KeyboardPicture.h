@@ -10,6 +10,7 @@
 
 #include "platform/KeyboardGeometry.h"
 #include "rules/CapLabels.h"
+#include "rules/LitKeys.h"
 
 namespace glifora {
 
@@ -44,6 +45,14 @@ public:
     // Lights the keys of a code's key column text (dead-key and Compose
     // sequences included when shown), and describes them to screen readers.
     void showCharacter(int code, bool sequences);
+    // Lights the keys of another way to type a code, as `lit` names them on
+    // `keymap`, the keymap the route is pressed on, whose caps the picture
+    // shows until the next character; `description` is what a screen
+    // reader hears.
+    void showRoute(int code, const std::vector<LitKey>& lit,
+                   std::shared_ptr<const KeyboardLayout> keymap, const QString& description);
+    // The keymap whose caps are drawn: the layout's own, or a route's.
+    const KeyboardLayout* capsLayout() const { return caps_.get(); }
     int code() const { return code_; }
     // Whether no key types the current character.
     bool lightsNothing() const { return lightsNothing_; }
@@ -80,8 +89,12 @@ private:
     void drawKey(QPainter& p, const Key& key, const Drawn& drawn) const;
     // Repaints the keys that changed and tells screen readers.
     void changed(std::size_t index);
+    void light(const std::vector<LitKey>& lit);
+    // Draws the caps of another keymap (or the layout's own again).
+    void setCaps(std::shared_ptr<const KeyboardLayout> keymap);
 
     std::shared_ptr<const KeyboardLayout> layout_;
+    std::shared_ptr<const KeyboardLayout> caps_;
     bool spanish_ = false;
     std::vector<Key> keys_;
     std::vector<Drawn> drawn_;

@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "routes/RouteIndex.h"
 #include "routes/TableRoutes.h"
 
 namespace glifora {
@@ -29,6 +31,8 @@ public:
     // Starts searching (and searches from now on at each new layout).
     void start();
     bool started() const { return started_; }
+    // The layout whose routes are wanted.
+    const std::shared_ptr<const KeyboardLayout>& layout() const { return layout_; }
 
     // Whether the routes of this very layout are all found.
     bool ready(const KeyboardLayout* layout) const;
@@ -36,15 +40,32 @@ public:
     // when it has none or it is not found yet.
     const Route* cellRoute(const KeyboardLayout* layout, int code) const;
     // Every route of a code, any code point, the Unicode input last; found
-    // on the calling thread from what the search keeps.
+    // on the calling thread from what the search keeps (above 255 it
+    // compiles every other layout: the windows ask the index instead).
     std::vector<Route> routesOf(int code) const;
+
+    // Asks for the index of every route of every code point (the Find
+    // window's): searched on the worker once the cells' routes are found,
+    // for this layout and each next one.
+    void wantIndex();
+    // The index of this very layout; null until it is found.
+    std::shared_ptr<const RouteIndex> index(const KeyboardLayout* layout) const;
+
+    // The keymap a route of the current layout is pressed on: the other
+    // group, the layout with a Compose key, the other layout compiled on the
+    // same model; kept for the next question. Null for the Unicode input.
+    // Made on the calling thread (the keyboard picture's), once each.
+    std::shared_ptr<const KeyboardLayout> keymapOf(const Route& route) const;
 
 Q_SIGNALS:
     // The cells' routes of the current layout are found.
     void routesFound();
+    // The index of the current layout is found.
+    void indexFound();
 
 private:
     void search();
+    void searchIndex();
     void stop();
 
     std::shared_ptr<const KeyboardLayout> layout_;
@@ -55,6 +76,11 @@ private:
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     int searches_ = 0;
+    bool indexWanted_ = false;
+    std::shared_ptr<const KeyboardLayout> indexed_;
+    std::shared_ptr<const RouteIndex> index_;
+    // keymapOf's answers for layout_, by kind, layout, variant and group.
+    mutable std::map<QString, std::shared_ptr<const KeyboardLayout>> keymaps_;
 };
 
 }  // namespace glifora

@@ -102,7 +102,7 @@ TableRoutes findTableRoutes(const KeyboardLayout& layout, const std::atomic<bool
 
 std::vector<Route> everyRoute(const KeyboardLayout& layout, int code) {
     std::vector<Route> routes;
-    if (!isCharacterCode(code) || !keyColumnStrokes(layout, code, true).strokes.empty())
+    if (!wantsRoute(layout, code))
         return routes;
     for (const RouteSource& source : nearSources(layout)) {
         if (std::optional<Route> r = routeOn(source, code))

@@ -16,8 +16,9 @@ namespace glifora {
 // the layout itself types and for the control characters.
 using TableRoutes = std::array<std::optional<Route>, 256>;
 
-// Whether a code's cell may show a route: a printable code that the layout
-// types neither with a key nor with a sequence.
+// Whether a code (any code point) may have a route: a printable one that
+// the layout types neither with a key nor with a sequence; never a control
+// character, whose Ctrl+ key the layout's own column names.
 bool wantsRoute(const KeyboardLayout& layout, int code);
 
 // The other groups of the layout's keymap as sources, with the keys that

@@ -16,6 +16,9 @@ namespace glifora {
 namespace {
 
 constexpr int NoKey = 3;
+// Ranks of what the layout does not type: 3 to 5 for another way to type
+// it, 6 for none.
+constexpr int LastRank = 6;
 // A posting: the id; above it the words of the shortest name or keyword
 // the word is in, whether the word is not that name's head (the noun it
 // names: STAR in BLACK STAR, flecha in "flecha hacia arriba") and whether
@@ -638,13 +641,15 @@ void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const st
     // left over, capital and marks, keyword only): the ids come ascending,
     // so equal keys stay in code point order. The relatives come first,
     // ahead of every word's match.
-    // The key's digits, most significant first: quality (4), rank (4), kind
+    // The key's digits, most significant first: quality (4), rank (7), kind
     // and decorations (12), words left over (16), not the head (2), capital
     // and marks (3), keyword only (2). Their parts of a fit and of a
     // standing come from two small tables made for this query.
     constexpr std::size_t KeywordWeight = 1, CaseWeight = 2, HeadWeight = 6, OverWeight = 12,
-                          KindWeight = 192, RankWeight = 2304, QualityWeight = 9216;
+                          KindWeight = 192, RankWeight = 2304,
+                          QualityWeight = (LastRank + 1) * RankWeight;
     constexpr std::size_t Buckets = 4 * QualityWeight;
+    static_assert(Buckets <= 0xFFFF, "a key and the left-out mark fit 16 bits");
     std::array<std::uint16_t, 256> fitKey{};
     std::array<std::uint16_t, 256> standingKey{};
     for (std::size_t f = 0; f < 256; ++f) {
@@ -665,8 +670,8 @@ void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const st
     std::size_t kept = 0;
     const bool fitted = !fit.empty();
     const auto keyOf = [&](std::size_t i, std::uint32_t id, Fit f, bool ordered) {
-        const int rank = std::clamp(keyRank ? keyRank(codes_[id]) : NoKey, 0, NoKey);
-        if (onlyTyped && rank == NoKey) {
+        const int rank = std::clamp(keyRank ? keyRank(codes_[id]) : NoKey, 0, LastRank);
+        if (onlyTyped && rank >= NoKey) {
             keys[i] = Buckets;  // left out
             return;
         }

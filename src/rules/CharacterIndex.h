@@ -54,7 +54,8 @@ public:
     QStringList keywords(char32_t c, bool spanish) const;
 
     // keyRank(c): 0 a single key types c, 1 a dead-key sequence, 2 a Compose
-    // sequence, 3 nothing on this layout.
+    // sequence, 3 nothing on this layout; a rank up to 6 orders what the
+    // layout does not type (3 to 5 another way to type it, 6 none).
     using KeyRank = std::function<int(char32_t)>;
 
     // The characters a search line finds, best first:

@@ -3,19 +3,31 @@
 #include "rules/KeyColumnStrokes.h"
 
 namespace glifora {
+namespace {
 
-std::vector<LitKey> litKeys(const KeyboardLayout& layout, int code, bool sequences) {
-    const KeyColumnStrokes column = keyColumnStrokes(layout, code, sequences);
+std::vector<LitKey> litStrokes(const KeyboardLayout& layout,
+                               const std::vector<std::uint16_t>& strokes, bool sequence) {
     std::vector<LitKey> lit;
-    int stroke = column.sequence ? 1 : 0;
-    for (const std::uint16_t key : column.strokes) {
+    int stroke = sequence ? 1 : 0;
+    for (const std::uint16_t key : strokes) {
         for (const std::uint8_t modifier : layout.modifierKeys(static_cast<std::uint8_t>(key >> 8)))
             lit.push_back({modifier, stroke, true});
         lit.push_back({static_cast<std::uint8_t>(key & 0xFF), stroke, false});
-        if (column.sequence)
+        if (sequence)
             ++stroke;
     }
     return lit;
+}
+
+}  // namespace
+
+std::vector<LitKey> litKeys(const KeyboardLayout& layout, int code, bool sequences) {
+    const KeyColumnStrokes column = keyColumnStrokes(layout, code, sequences);
+    return litStrokes(layout, column.strokes, column.sequence);
+}
+
+std::vector<LitKey> litRouteKeys(const KeyboardLayout& routeKeymap, const Route& route) {
+    return litStrokes(routeKeymap, route.strokes, route.sequence);
 }
 
 }  // namespace glifora

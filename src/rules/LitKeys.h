@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/KeyboardLayout.h"
+#include "rules/Routes.h"
 
 namespace glifora {
 
@@ -18,5 +19,9 @@ struct LitKey {
 // (keyColumnStrokes), each stroke's modifier keys and key. Empty when no
 // key types the code.
 std::vector<LitKey> litKeys(const KeyboardLayout& layout, int code, bool sequences);
+
+// The keys to light for another way to type a code: the route's strokes on
+// the keymap it is pressed on (routeKeymap), each with its modifier keys.
+std::vector<LitKey> litRouteKeys(const KeyboardLayout& routeKeymap, const Route& route);
 
 }  // namespace glifora

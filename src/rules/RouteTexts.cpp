@@ -22,7 +22,21 @@ constexpr BilingualText kIbusStopped{u" (IBus no funciona ahora)", u" (IBus is n
 constexpr BilingualText kShift{u"Mayús+ ", u"Shift+ "};
 constexpr BilingualText kSpace{u"Espacio", u"Space"};
 
+constexpr BilingualText kWithCompose{u"Con tecla Componer (", u"With the Compose key ("};
+constexpr BilingualText kRightAlt{u"Alt derecha", u"Right Alt"};
+constexpr BilingualText kMenuKey{u"Menú", u"Menu"};
+constexpr BilingualText kIn{u"En ", u"In "};
+
 }  // namespace
+
+QString composeKeyLine(bool onMenuKey, bool spanish) {
+    return kWithCompose.in(spanish) + (onMenuKey ? kMenuKey : kRightAlt).in(spanish) +
+           QLatin1Char(')');
+}
+
+QString routeLayoutLine(const QString& layoutName, bool spanish) {
+    return kIn.in(spanish) + layoutName;
+}
 
 QString routeMark() {
     return QStringLiteral("→ ");

@@ -100,6 +100,22 @@ const Route* firstRoute(const std::vector<Route>& routes) {
     return first;
 }
 
+int searchRankOf(const Route* first) {
+    if (!first)
+        return 6;
+    switch (first->kind) {
+        case RouteKind::Group:
+            return 3;
+        case RouteKind::Compose:
+            return 4;
+        case RouteKind::Layout:
+            return 5;
+        case RouteKind::Unicode:
+            break;
+    }
+    return 6;
+}
+
 QString routeCellText(const Route& route, bool spanish) {
     return routeMark() + route.keys.in(spanish);
 }

@@ -84,6 +84,11 @@ int routeRank(const Route& route);
 // tried; null when there is none.
 const Route* firstRoute(const std::vector<Route>& routes);
 
+// The Find window's rank of a character the layout does not type, after the
+// ranks of what it types (0 to 2): 3 when its first route is another group,
+// 4 the Compose key, 5 another layout, 6 when it has none.
+int searchRankOf(const Route* first);
+
 // What a key cell shows for a route: the route's mark, then its keys.
 QString routeCellText(const Route& route, bool spanish);
 

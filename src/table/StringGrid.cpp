@@ -14,13 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "widgets/Design.h"
+
 namespace glifora {
 namespace {
 
 constexpr int kDesignWidths[TStringGrid::ColCount] = {57, 62, 109, 60, 85, 52};
-
-// A route's grey: dark enough to read on white (about 5:1).
-const QColor kRouteColor{0x6E, 0x6E, 0x6E};
 
 // The width of a column's widest text. Shaping all 256 texts costs more than
 // the rest of the table's start, so each is first estimated from its
@@ -241,7 +240,7 @@ public:
         font.setItalic(route);
         p->setFont(font);
         const QColor own =
-            route ? kRouteColor : grid_->model_->colors[index.row() + 1][index.column()];
+            route ? clRouteGrey : grid_->model_->colors[index.row() + 1][index.column()];
         p->setPen(selected        ? pal.color(QPalette::HighlightedText)
                   : own.isValid() ? own
                                   : pal.color(QPalette::Text));

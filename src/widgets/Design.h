@@ -20,6 +20,9 @@ inline const QColor clBlue{0x00, 0x00, 0xFF};
 inline const QColor clTeal{0x00, 0x80, 0x80};
 inline const QColor clAqua{0x00, 0xFF, 0xFF};
 inline const QColor clRed{0xFF, 0x00, 0x00};
+// Another way to type a character, drawn in italics in this grey: dark
+// enough to read on white (about 5:1).
+inline const QColor clRouteGrey{0x6E, 0x6E, 0x6E};
 
 // The designs name Windows families ("MS Sans Serif", "Arial") that Linux
 // systems seldom have. Qt, asked for a family it lacks, compares the name

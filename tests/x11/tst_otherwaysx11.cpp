@@ -1,7 +1,8 @@
 // Other ways to type a character on a real X server: with the server's us
 // layout, the table's é cell shows its Compose route after the first paint,
 // with its words as tool tip and accessible description and in the status
-// bar; the menu's switch turns it off; the copy is the same either way.
+// bar; the Find window's details list every route of é with its sentence;
+// the menu's switch turns them off; the copy is the same either way.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +13,8 @@
 #include "XSession.h"
 #include "app/Application.h"
 #include "app/UnidadTabla.h"
+#include "find/CharacterDetails.h"
+#include "find/FindWindow.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "table/StringGrid.h"
 #include "widgets/StatusBar.h"
@@ -51,6 +54,23 @@ private Q_SLOTS:
         grid->setRow(kRowOfEacute);
         QVERIFY(w.controls().StatusBar1->SimpleText().endsWith(kSentence));
 
+        // The Find window lists every route, each with its sentence.
+        w.popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
+        FindWindow* find = w.findWindow();
+        QVERIFY(find && QTest::qWaitForWindowExposed(find));
+        find->lookUp(U'é');
+        const QStringList routes{
+            QStringLiteral("→ Compose, ', E"), kSentence, QStringLiteral("→ AltGr+ E"),
+            QStringLiteral("With the layout English (US, intl., with dead keys): AltGr+ E"),
+            QStringLiteral("→ Ctrl+ Shift+ U, E, 9, Space")};
+        const auto listed = [&] {
+            return find->details()->line(QStringLiteral("routes")).split(QLatin1Char('\n'));
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return listed().mid(0, 5) == routes; }, 240000),
+                 qPrintable(listed().join(QLatin1String(" | "))));
+        QCOMPARE(listed().size(), 6);
+        QVERIFY(listed().last().startsWith(QStringLiteral("Press Ctrl+ Shift+ U, E, 9, Space")));
+
         // Every row from the space on, copied with the routes and without.
         const auto copy = [&] {
             grid->setSelection(TGridRect{0, 33, 5, 256});
@@ -62,6 +82,7 @@ private Q_SLOTS:
         item->trigger();
         QVERIFY(!item->isChecked());
         QVERIFY(cell.data(Qt::DisplayRole).toString().isEmpty());
+        QCOMPARE(find->details()->line(QStringLiteral("routes")), QString());
         QCOMPARE(copy(), withRoutes);
     }
 };
