@@ -220,7 +220,14 @@ void FindWindow::routesChanged() {
                 widest = std::max(
                     widest, metrics.horizontalAdvance(routeCellText(found.front(), spanish_)));
         QHeaderView* columns = view_->horizontalHeader();
-        const int room = widest + 2 * view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+        int room = widest + 2 * view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+        // The names keep room for some twenty letters: the few routes longer
+        // than what is left are read whole in their tooltip and the details.
+        const int others = columns->sectionSize(FindResultsModel::CharacterColumn) +
+                           columns->sectionSize(FindResultsModel::CodeColumn);
+        const int names = std::max(columns->sectionSizeHint(FindResultsModel::NameColumn),
+                                   20 * fontMetrics().averageCharWidth());
+        room = std::min(room, view_->viewport()->width() - others - names);
         if (columns->sectionSize(FindResultsModel::KeysColumn) < room)
             columns->resizeSection(FindResultsModel::KeysColumn, room);
     }
