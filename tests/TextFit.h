@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyleOption>
 #include <QToolButton>
 #include <QWidget>
@@ -215,6 +217,28 @@ inline QStringList cutTexts(const QWidget* window) {
             checkToolButton(tool, cut);
         else if (auto* box = qobject_cast<const QCheckBox*>(b))
             checkCheckBox(box, cut);
+    }
+    return cut;
+}
+
+// The character column's cells whose ink leaves them, each drawn one row
+// down in an image with room for ink to stray on every side.
+inline QStringList cutCharacterCells(TStringGrid* grid, qreal ratio) {
+    QStringList cut;
+    const QRect cell = grid->CellRect(1, 1);
+    const QRect inside = cell.translated(20, grid->rowHeight(0) - cell.top());
+    QImage image((inside.size() + QSize(40, 2 * grid->rowHeight(0))) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    for (int row = 1; row < TStringGrid::RowCount; ++row) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(grid->font());
+        p.setPen(Qt::black);
+        Q_EMIT grid->OnDrawCell(1, row, inside, &p, false);
+        p.end();
+        const QString outside = inkOutside(image, inside);
+        if (!outside.isEmpty())
+            cut << QStringLiteral("cell of %1: %2").arg(row - 1).arg(outside);
     }
     return cut;
 }

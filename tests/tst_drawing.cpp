@@ -324,23 +324,7 @@ private Q_SLOTS:
         TStringGrid* grid = win.grid();
         const qreal ratio = grid->devicePixelRatioF();
         QStringList cut;
-        const QRect cell = grid->CellRect(1, 1);
-        // Drawn one row down, with room for ink to stray on every side.
-        const QRect inside = cell.translated(20, grid->rowHeight(0) - cell.top());
-        QImage image((inside.size() + QSize(40, 2 * grid->rowHeight(0))) * ratio,
-                     QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        for (int row = 1; row < TStringGrid::RowCount; ++row) {
-            image.fill(Qt::white);
-            QPainter p(&image);
-            p.setFont(grid->font());
-            p.setPen(Qt::black);
-            Q_EMIT grid->OnDrawCell(1, row, inside, &p, false);
-            p.end();
-            const QString outside = test::inkOutside(image, inside);
-            if (!outside.isEmpty())
-                cut << QStringLiteral("cell of %1: %2").arg(row - 1).arg(outside);
-        }
+        cut << test::cutCharacterCells(grid, ratio);
         for (int code = 0; code < 256; ++code) {
             win.letra.setCharacter(code);
             const QImage shot = shotOf(win.letra.Panel1);

@@ -368,23 +368,7 @@ private Q_SLOTS:
         QStringList cut;
 
         TStringGrid* grid = m.c().StringGrid1;
-        const QRect cell = grid->CellRect(1, 1);
-        // Drawn one row down, with room for ink to stray on every side.
-        const QRect inside = cell.translated(20, grid->rowHeight(0) - cell.top());
-        QImage image((inside.size() + QSize(40, 2 * grid->rowHeight(0))) * ratio,
-                     QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        for (int row = 1; row < TStringGrid::RowCount; ++row) {
-            image.fill(Qt::white);
-            QPainter p(&image);
-            p.setFont(grid->font());
-            p.setPen(Qt::black);
-            Q_EMIT grid->OnDrawCell(1, row, inside, &p, false);
-            p.end();
-            const QString outside = test::inkOutside(image, inside);
-            if (!outside.isEmpty())
-                cut << QStringLiteral("cell of %1: %2").arg(row - 1).arg(outside);
-        }
+        cut << test::cutCharacterCells(grid, ratio);
 
         for (int code = 32; code < 256; ++code) {
             if (code >= 127 && code < 160)
