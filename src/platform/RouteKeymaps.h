@@ -71,10 +71,19 @@ std::shared_ptr<const KeyboardLayout> compileLayoutChoice(const LayoutChoice& ch
 QString layoutDescription(const LayoutChoice& choice, bool spanish);
 
 // Cache files of the answers found over other layouts, in the program's
-// cache folder, valid for the keyboard data and compose table they were
-// made from. Nothing when the file is missing, stale or damaged.
-std::optional<QList<QByteArray>> readRouteCache(const QString& name);
-void writeRouteCache(const QString& name, const QList<QByteArray>& lines);
+// cache folder (routes/), valid for the version of the rules that wrote
+// them (rulesVersion, the caller's) and the keyboard data and compose table
+// they were made from. Nothing when the file is missing, stale, damaged or
+// larger than any answer the program writes (RouteCacheMaxBytes).
+std::optional<QList<QByteArray>> readRouteCache(const QString& name, int rulesVersion);
+// Written aside and renamed: a reader never sees half a file.
+void writeRouteCache(const QString& name, int rulesVersion, const QList<QByteArray>& lines);
+// Removes the cache files whose names start with prefix but the `keep`
+// most recently written: the folder holds a bounded number of them.
+void keepNewestRouteCaches(const QString& prefix, int keep);
+// The largest cache file read; a larger one is no cache (8 MiB: the Find
+// window's whole index on a layout is about half a megabyte).
+inline constexpr qint64 RouteCacheMaxBytes = 8 * 1024 * 1024;
 
 // Whether an IBus daemon runs now, told from the address it publishes
 // (IBUS_ADDRESS, else its address files under ~/.config/ibus/bus/) and its

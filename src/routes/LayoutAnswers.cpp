@@ -141,14 +141,14 @@ std::shared_ptr<const LayoutAnswers> cached(const QString& key, const LayoutChoi
     }
     const QString file = fileNameOf(key);
     std::shared_ptr<const LayoutAnswers> answers;
-    if (const std::optional<QList<QByteArray>> lines = readRouteCache(file))
+    if (const std::optional<QList<QByteArray>> lines = readRouteCache(file, RouteRulesVersion))
         answers = answersOfLines(choice, kind, *lines);
     if (!answers) {
         answers = findLayoutAnswers(make());
         if (answers) {
             const QList<QByteArray> lines = linesOf(*answers);
             if (!lines.isEmpty())
-                writeRouteCache(file, lines);
+                writeRouteCache(file, RouteRulesVersion, lines);
         }
     }
     const std::lock_guard hold(memoryLock());

@@ -3,6 +3,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/RouteKeymaps.h"
 #include "routes/LayoutAnswers.h"
+#include "routes/RouteIndexCache.h"
 
 namespace glifora {
 
@@ -99,7 +100,7 @@ void RouteService::searchIndex() {
     worker_ = std::thread([this, layout = layout_, text = keymapText(*layout_), cancel = cancel_,
                            search] {
         const auto copy = layoutFromKeymapText(text, *layout);
-        auto index = std::make_shared<const RouteIndex>(copy ? findRouteIndex(*copy, cancel.get())
+        auto index = std::make_shared<const RouteIndex>(copy ? cachedRouteIndex(*copy, cancel.get())
                                                              : RouteIndex{});
         if (cancel->load())
             return;

@@ -20,6 +20,15 @@ enum class RouteKind {
     Unicode = 3,  // Ctrl+Shift+U and the code, in GTK programs and with IBus
 };
 
+// The version of the rules that write what a route says: the key column's
+// words for keys (rules/KeyTexts), the routes themselves (rules/Routes) and
+// their sentences (rules/RouteTexts), with the lines the route caches keep
+// them in (src/routes/). Cached answers of another version are found anew.
+// One more at every change to any of them that changes a route's keys,
+// sentence, strokes or order, or the cache lines; tests/tst_routecache
+// checks that a cache of another version is not read.
+inline constexpr int RouteRulesVersion = 2;
+
 // A text in both languages, made once for each.
 struct RouteText {
     QString spanish;

@@ -2,7 +2,9 @@
 // the cache of what was found on them.
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <mutex>
 
 #include "platform/RouteKeymaps.h"
@@ -59,7 +61,11 @@ QString routeCachePath(const QString& name) {
     return dir.isEmpty() ? QString() : dir + QStringLiteral("/routes/") + name;
 }
 
-const QByteArray RouteMagic = "glifora-routes 1\n";
+// The format's name, the rules' version and the sources' stamp: a file
+// written by other rules or from other data is no cache.
+QByteArray routeCacheHead(int rulesVersion) {
+    return "glifora-routes\nrules " + QByteArray::number(rulesVersion) + '\n' + dataStamp();
+}
 
 }  // namespace
 
@@ -116,17 +122,26 @@ QString layoutDescription(const LayoutChoice& choice, bool spanish) {
     return choice.variant.isEmpty() ? choice.layout : choice.layout + u'(' + choice.variant + u')';
 }
 
-std::optional<QList<QByteArray>> readRouteCache(const QString& name) {
+std::optional<QList<QByteArray>> readRouteCache(const QString& name, int rulesVersion) {
     const QString path = routeCachePath(name);
-    if (path.isEmpty())
+    if (path.isEmpty() || QFileInfo(path).size() > RouteCacheMaxBytes)
         return std::nullopt;
-    return readCacheLines(path, RouteMagic + dataStamp());
+    return readCacheLines(path, routeCacheHead(rulesVersion));
 }
 
-void writeRouteCache(const QString& name, const QList<QByteArray>& lines) {
+void writeRouteCache(const QString& name, int rulesVersion, const QList<QByteArray>& lines) {
     const QString path = routeCachePath(name);
     if (!path.isEmpty())
-        writeCacheLines(path, RouteMagic + dataStamp(), lines);
+        writeCacheLines(path, routeCacheHead(rulesVersion), lines);
+}
+
+void keepNewestRouteCaches(const QString& prefix, int keep) {
+    const QString folder = routeCachePath(QString());
+    if (folder.isEmpty())
+        return;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({prefix + u'*'}, QDir::Files, QDir::Time);
+    for (qsizetype i = keep; i < files.size(); ++i) QFile::remove(files[i].filePath());
 }
 
 }  // namespace glifora
