@@ -54,6 +54,10 @@ int widestText(const Cells& cells, int col, const QFontMetrics& fm) {
         estimates.emplace_back(estimate, &text);
         widestEstimate = std::max(widestEstimate, estimate);
     }
+    // Nothing more to measure: the font's engine (the routes' italic one,
+    // before any route is found) is never loaded for nothing.
+    if (estimates.empty())
+        return widest;
     // A generous margin: whatever a text's shaping takes back or adds, one
     // far below the widest estimate is never the widest.
     const int threshold = widestEstimate - widestEstimate / 5 - fm.averageCharWidth();
