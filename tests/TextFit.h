@@ -5,6 +5,7 @@
 // with the place it is drawn in. Every cut text is described in a list.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
@@ -158,15 +159,48 @@ inline void checkHeader(const QHeaderView* h, QStringList& cut) {
 }
 
 // Each cell text of a grid column, in the grid's font, within the place the
-// grid draws it: the cell less its padding.
+// grid draws it: the cell less its padding. An empty cell that shows a
+// route is measured with the route's text in italics, as it is drawn.
 inline void checkGridColumn(const TStringGrid* grid, int col, QStringList& cut) {
-    const QFontMetrics fm = grid->fontMetrics();
+    QFont italic = grid->font();
+    italic.setItalic(true);
+    const QFontMetrics own = grid->fontMetrics();
+    const QFontMetrics routes(italic);
     for (int row = 1; row < TStringGrid::RowCount; ++row) {
-        const QString text = grid->Cells(col, row);
+        const bool route = grid->Cells(col, row).isEmpty();
+        const QString text = route ? grid->cellRoute(col, row) : grid->Cells(col, row);
         const QRect room = TStringGrid::textRoom(grid->CellRect(col, row));
-        const QSize needed = fm.size(Qt::TextSingleLine, text);
+        const QSize needed = (route ? routes : own).size(Qt::TextSingleLine, text);
         if (needed.width() > room.width() || needed.height() > room.height())
             cut << QStringLiteral("row %1 \"%2\": needs %3x%4, has %5x%6")
+                       .arg(row)
+                       .arg(text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height());
+    }
+}
+
+// Each cell text of a view's column, in the font the model gives it (the
+// view's own, italic for a route), within the place the style draws it:
+// the cell less the focus frame's margin and a pixel on each side.
+inline void checkViewColumn(const QAbstractItemView* view, int col, QStringList& cut) {
+    const QAbstractItemModel* model = view->model();
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, col);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const QVariant fontRole = index.data(Qt::FontRole);
+        const QFont font =
+            fontRole.isValid() ? fontRole.value<QFont>().resolve(view->font()) : view->font();
+        const QRect room = view->visualRect(index).adjusted(margin, 0, -margin, 0);
+        const QSize needed = QFontMetrics(font).size(Qt::TextSingleLine, text);
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << QStringLiteral("%1 row %2 \"%3\": needs %4x%5, has %6x%7")
+                       .arg(view->objectName())
                        .arg(row)
                        .arg(text)
                        .arg(needed.width())

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,8 +19,10 @@
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
+#include "keyboard/KeyboardWindow.h"
 #include "platform/linux/FontCatalog.h"
 #include "platform/test/TestPlatform.h"
+#include "routes/RouteService.h"
 #include "rules/CharacterInfo.h"
 #include "rules/KeyboardTypeText.h"
 #include "rules/VirtualKeyNames.h"
@@ -43,9 +46,14 @@ QHash<QString, QString> setMatches;
 
 // The main window over a layout, with the Change button shown and the
 // system language of that layout's country, and the font set's families.
+// The language is the layout's country's unless `language` says "es" or
+// "en".
 struct Main {
-    explicit Main(const QString& layout, const QString& options = QString()) : platform(layout) {
-        const bool spanish = layout == QLatin1String("es");
+    explicit Main(const QString& layout, const QString& options = QString(),
+                  const QString& language = QString())
+        : platform(layout) {
+        const bool spanish =
+            language.isEmpty() ? layout == QLatin1String("es") : language == QLatin1String("es");
         platform.keyboard.options = options;
         platform.settingsCommand = {QStringLiteral("true")};
         platform.systemLanguage = spanish ? 0x0C0A : 0x0409;
@@ -80,6 +88,25 @@ QString inkCut(QWidget* w, bool fromLeftEdge = false) {
     shot.fill(Qt::white);
     w->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
     return test::inkOutside(shot, w->rect().adjusted(fromLeftEdge ? 0 : 1, 1, -1, -1));
+}
+
+// Rows of layouts whose key cells show routes, each in both languages.
+void addRoutedLayouts() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("language");
+    for (const char* layout : {"us", "ru"})
+        for (const char* language : {"es", "en"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(layout, language)))
+                << layout << language;
+}
+
+// The main window's route service, once the table's routes are found;
+// null when they do not come within two minutes.
+RouteService* routesFound(const Main& m) {
+    auto* routes = m.w->findChild<RouteService*>();
+    if (!routes || !QTest::qWaitFor([&] { return routes->ready(routes->layout().get()); }, 120000))
+        return nullptr;
+    return routes;
 }
 
 QString cutList(const QStringList& cut) {
@@ -137,6 +164,8 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         Main m(layout);
         QStringList cut;
+        // The walk meets the switch of the other ways to type.
+        QVERIFY(m.w->popupMenu2()->findChild<QAction*>(QStringLiteral("otherWays")));
         test::checkMenu(m.w->popupMenu2(), cut);
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
@@ -346,6 +375,78 @@ private Q_SLOTS:
                     ->isChecked());
         QStringList cut;
         test::checkGridColumn(m.c().StringGrid1, 2, cut);
+        QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
+    }
+
+    // The routes of the key column, the Find window's keys column and
+    // details, and the keyboard picture's line, each whole in both
+    // languages, on a layout whose routes are mostly Compose sequences (us)
+    // and one whose Latin letters come from other layouts (ru).
+    void routeCells_data() { addRoutedLayouts(); }
+    void routeCells() {
+        QFETCH(QString, layout);
+        QFETCH(QString, language);
+        Main m(layout, {}, language);
+        QVERIFY(QTest::qWaitForWindowExposed(m.w.get()));
+        QVERIFY(routesFound(m));
+        const TStringGrid* grid = m.c().StringGrid1;
+        int shown = 0;
+        for (int row = 1; row < TStringGrid::RowCount; ++row)
+            shown += grid->Cells(2, row).isEmpty() && !grid->cellRoute(2, row).isEmpty();
+        QVERIFY(shown > 0);
+        QStringList cut;
+        test::checkGridColumn(grid, 2, cut);
+        QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
+    }
+
+    void findWindowRoutes_data() { addRoutedLayouts(); }
+    void findWindowRoutes() {
+        QFETCH(QString, layout);
+        QFETCH(QString, language);
+        Main m(layout, {}, language);
+        QVERIFY(QTest::qWaitForWindowExposed(m.w.get()));
+        RouteService* routes = routesFound(m);
+        QVERIFY(routes);
+        m.w->popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
+        FindWindow* find = m.w->findWindow();
+        QVERIFY(find);
+        QVERIFY(QTest::qWaitForWindowExposed(find));
+        QVERIFY(QTest::qWaitFor([&] { return routes->index(routes->layout().get()) != nullptr; },
+                                120000));
+        QStringList cut;
+        // Letters with accents, the euro and Latin letters, each with routes
+        // in the keys column and the first result's in the details.
+        for (const char* query : {"e acute", "euro", "latin small letter a"}) {
+            find->searchLine()->setText(QString::fromLatin1(query));
+            QCoreApplication::processEvents();
+            test::checkViewColumn(find->resultsView(), FindResultsModel::KeysColumn, cut);
+            cut << test::cutTexts(find);
+        }
+        find->searchLine()->setText(QStringLiteral("e acute"));
+        QCoreApplication::processEvents();
+        QVERIFY(!find->details()->line(QStringLiteral("routes")).isEmpty());
+        QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
+    }
+
+    void keyboardRouteLine_data() { addRoutedLayouts(); }
+    void keyboardRouteLine() {
+        QFETCH(QString, layout);
+        QFETCH(QString, language);
+        Main m(layout, {}, language);
+        QVERIFY(QTest::qWaitForWindowExposed(m.w.get()));
+        QVERIFY(routesFound(m));
+        m.w->popupMenu2()->findChild<QAction*>(QStringLiteral("showKeyboard"))->trigger();
+        KeyboardWindow* keyboard = m.w->keyboardWindow();
+        QVERIFY(keyboard);
+        QVERIFY(QTest::qWaitForWindowExposed(keyboard));
+        TStringGrid* grid = m.c().StringGrid1;
+        // A Compose route on us, another layout on ru.
+        const int row = (layout == QLatin1String("us") ? 0xE9 : 'a') + 1;
+        QVERIFY(!grid->cellRoute(2, row).isEmpty());
+        grid->verticalScrollBar()->setValue(row - 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, row).center());
+        QVERIFY(!keyboard->noKeyLine().isEmpty());
+        const QStringList cut = test::cutTexts(keyboard);
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
 
