@@ -131,8 +131,10 @@ private Q_SLOTS:
             lines[2] = f.join('\t');
             writeRouteCache(name, RouteRulesVersion, lines);
         } else if (damage == u"large") {
+            qint64 bytes = 0;
+            for (const QByteArray& l : lines) bytes += l.size() + 1;
             const QByteArray line = lines[1];
-            while (lines.size() * line.size() <= RouteCacheMaxBytes) lines << line;
+            for (; bytes <= RouteCacheMaxBytes; bytes += line.size() + 1) lines << line;
             writeRouteCache(name, RouteRulesVersion, lines);
             QVERIFY(QFileInfo(path).size() > RouteCacheMaxBytes);
         }
@@ -179,6 +181,7 @@ private Q_SLOTS:
             QFile f(routesFolder() + QStringLiteral("index-old%1").arg(i));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("x");
+            QVERIFY(f.flush());  // written before its time is set
             QVERIFY(f.setFileTime(old.addSecs(i), QFileDevice::FileModificationTime));
         }
         cachedRouteIndex(*us_);
