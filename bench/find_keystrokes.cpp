@@ -7,7 +7,7 @@
 // window, where the result list lies (the details stand at the right).
 //
 //   find_keystrokes [--runs N] [--quiet-ms MS] [--timeout-ms MS] [--verbose]
-//                   [--menu-downs N] [--memory [--more N]]
+//                   [--menu-downs N] [--memory [--more N] [--settle-ms MS]]
 //                   -- [VAR=VALUE...] PATH [ARG...]
 //
 // Latency (the default): N runs (9), each a fresh start of the program; per
@@ -17,7 +17,9 @@
 // --memory: one start; the program's resident memory (VmRSS) before the
 // Find window is opened, after its first opening, after 20 varied queries
 // and every 20 queries over N more (--more, 200), with the growth per query
-// over those.
+// over those. --settle-ms: MS (0) more before each of the first two
+// readings, so that what comes after the first paint (the other ways to
+// type each character, found on a worker) is shown and counted.
 //
 // The characters of the query set a US keymap cannot type (ñ, ó, €, →, 😀,
 // 字...) are given keys of their own on free keycodes before the program
@@ -63,6 +65,7 @@ struct Options {
     int timeoutMs = 1000;  // a key whose list is not repainted by then counts as missing
     bool verbose = false;
     bool memory = false;
+    int settleMs = 0;
     bool quietGiven = false;
     int more = 200;
     int menuDowns = 7;  // the table menu's item "Find a character…", counted from the top
@@ -426,6 +429,13 @@ public:
         return -1;
     }
 
+    // Handles events for ms, whatever they are (the search line's cursor
+    // blinks: the windows are never quiet for long).
+    void wait(int ms) {
+        const double until = nowMs() + ms;
+        while (nowMs() < until) pump(until - nowMs());
+    }
+
     // Handles events until the list has been quiet for ms.
     void settle(int ms) {
         double last = nowMs();
@@ -590,11 +600,14 @@ Options parse(int argc, char** argv) {
             opt.menuDowns = number();
         else if (a == "--memory")
             opt.memory = true;
+        else if (a == "--settle-ms")
+            opt.settleMs = number();
         else if (a == "--verbose")
             opt.verbose = true;
         else
             die("usage: find_keystrokes [--runs N] [--quiet-ms MS] [--timeout-ms MS] [--verbose] "
-                "[--menu-downs N] [--memory [--more N]] -- [VAR=VALUE...] PATH [ARG...]");
+                "[--menu-downs N] [--memory [--more N] [--settle-ms MS]] -- [VAR=VALUE...] PATH "
+                "[ARG...]");
     }
     for (++i; i < argc; ++i) {
         const char* word = argv[i];
@@ -655,8 +668,10 @@ int memory(Client& x, const Options& opt) {
     x.provide({{kBackSpace, ""}, {kReturn, ""}, {kDown, ""}, {kF10, ""}, {'a', ""}}, queries);
     Session s(x, opt);
     s.mainWindow();
+    s.wait(opt.settleMs);
     const long before = s.residentKiB();
     s.openFind();
+    s.wait(opt.settleMs);
     const long opened = s.residentKiB();
     std::printf("resident memory (VmRSS), MiB\n");
     std::printf("  main window alone           %7.1f\n", before / 1024.0);
