@@ -2,6 +2,8 @@
 // its answer for all 256 codes on us (its variants, the English layouts and
 // Compose considered), with a cold cache (a new, empty cache folder: every
 // other layout compiled) and with a warm one (the files a first run wrote).
+// Then the same for the Find window's index of every route of every code
+// point: from the start to the index found, the table's routes first.
 // Each run is a process of its own, as a start of the program is: the
 // answers kept in memory never carry over.
 #include <benchmark/benchmark.h>
@@ -19,8 +21,10 @@ using namespace glifora;
 
 namespace {
 
-// The child: prints the milliseconds from the start to the routes found.
+// The child: prints the milliseconds from the start to the routes found,
+// or with "index" to the index found.
 int child(int argc, char** argv) {
+    const bool index = argc > 2 && QByteArray(argv[2]) == "index";
     QCoreApplication app(argc, argv);
     KeyboardLayout::Names names;
     names.layout = QStringLiteral("us");
@@ -30,22 +34,31 @@ int child(int argc, char** argv) {
     RouteService routes;
     routes.setLayout(us);
     QElapsedTimer timer;
-    QObject::connect(&routes, &RouteService::routesFound, &app, [&] {
+    const auto found = [&] {
         std::printf("%.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
         app.quit();
-    });
+    };
+    if (index) {
+        routes.wantIndex();
+        QObject::connect(&routes, &RouteService::indexFound, &app, found);
+    } else {
+        QObject::connect(&routes, &RouteService::routesFound, &app, found);
+    }
     timer.start();
     routes.start();
     return app.exec();
 }
 
-double runChild(const QString& cacheDir) {
+double runChild(const QString& cacheDir, bool index = false) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheDir);
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
+    QStringList args{QStringLiteral("--child")};
+    if (index)
+        args << QStringLiteral("index");
+    p.start(QCoreApplication::applicationFilePath(), args);
     p.waitForFinished(120000);
     return p.readAllStandardOutput().trimmed().toDouble() / 1000.0;
 }
@@ -64,6 +77,21 @@ void BM_RoutesWarmCache(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(runChild(cache.path()));
 }
 BENCHMARK(BM_RoutesWarmCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_IndexColdCache(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir cache;
+        state.SetIterationTime(runChild(cache.path(), true));
+    }
+}
+BENCHMARK(BM_IndexColdCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_IndexWarmCache(benchmark::State& state) {
+    QTemporaryDir cache;
+    runChild(cache.path(), true);
+    for (auto _ : state) state.SetIterationTime(runChild(cache.path(), true));
+}
+BENCHMARK(BM_IndexWarmCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
