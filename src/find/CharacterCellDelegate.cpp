@@ -6,6 +6,8 @@
 #include "find/CodeBox.h"
 #include "find/FindResultsModel.h"
 #include "find/GlyphCoverage.h"
+#include "find/SequenceCell.h"
+#include "rules/EmojiSequences.h"
 
 namespace glifora {
 
@@ -31,6 +33,10 @@ void CharacterCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
 void paintCharacter(QPainter* painter, const QRect& rect, char32_t c, const GlyphCoverage& coverage,
                     const QColor& ink) {
+    if (isSequenceResult(c)) {
+        paintSequence(painter, rect, c, ink);
+        return;
+    }
     const GlyphCoverage::Drawn drawn = coverage.drawn(c);
     // Glyphs take four fifths of the height, as a sized character cell does.
     const int pixels = qMax(6, rect.height() * 4 / 5);

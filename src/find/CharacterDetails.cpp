@@ -12,6 +12,8 @@
 #include "routes/TableRoutes.h"
 #include "rules/CharacterDetails.h"
 #include "rules/CharacterIndex.h"
+#include "rules/EmojiSequences.h"
+#include "rules/EmojiTexts.h"
 #include "rules/FindTexts.h"
 #include "rules/RouteTexts.h"
 #include "rules/SequenceTexts.h"
@@ -128,14 +130,17 @@ public:
         any_ = any;
         // Read as the character itself, or its code where it has no glyph
         // to say.
-        setAccessibleName(!any                ? QString()
-                          : QChar::isPrint(c) ? QString::fromUcs4(&c, 1)
-                                              : codeText(c));
+        setAccessibleName(!any                   ? QString()
+                          : isSequenceResult(c)  ? resultText(c)
+                          : QChar::isPrint(c)    ? QString::fromUcs4(&c, 1)
+                                                 : codeText(c));
         familyChanged();
     }
     // Drawn again, and the font that draws it said, as its result's cell says.
     void familyChanged() {
-        const BilingualText* said = any_ ? drawnText(coverage_.drawn(c_)) : nullptr;
+        // A sequence is drawn by the emoji font, never the chosen one.
+        const BilingualText* said =
+            any_ && !isSequenceResult(c_) ? drawnText(coverage_.drawn(c_)) : nullptr;
         const QString text = said ? QString(said->in(spanish_)) : QString();
         setToolTip(text);
         setAccessibleDescription(text);
@@ -254,6 +259,29 @@ void CharacterDetails::showCharacter(char32_t c) {
         if (auto* value = findChild<DetailValue*>(QString::fromLatin1(name)))
             value->setValue(text);
     };
+    auto* block = findChild<DetailValue*>(QStringLiteral("block"));
+    const QString blockHeading =
+        (isSequenceResult(c) ? EmojiTexts::Group : FindTexts::Block).in(spanish_);
+    if (block->heading() != blockHeading) {
+        block->setAccessibleName(blockHeading);
+        if (auto* label = qobject_cast<QLabel*>(form_->labelForField(block)))
+            label->setText(blockHeading + QLatin1Char(':'));
+    }
+    if (isSequenceResult(c)) {
+        // An emoji sequence: its codes one after another, its emoji group;
+        // no key types it and no other way is known.
+        set("names", index_.names(c, spanish_).join(QLatin1Char('\n')));
+        set("code", resultCodeText(c));
+        set("utf8", sequenceUtf8Hex(c));
+        set("utf16", sequenceUtf16Hex(c));
+        set("html", sequenceHtml(c));
+        set("category", EmojiTexts::SequenceCategory.in(spanish_));
+        set("block", sequenceGroupText(c, spanish_));
+        set("keys", FindTexts::NoKey.in(spanish_));
+        set("routes", QString());
+        form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
+        return;
+    }
     set("names", index_.names(c, spanish_).join(QLatin1Char('\n')));
     set("code", codeText(c) + QStringLiteral("  (") + QString::number(c) + QLatin1Char(')'));
     set("utf8", utf8Hex(c));

@@ -5,6 +5,7 @@
 #include "routes/RouteIndex.h"
 #include "rules/CharacterDetails.h"
 #include "rules/CharacterIndex.h"
+#include "rules/EmojiSequences.h"
 #include "rules/FindTexts.h"
 #include "rules/SequenceTexts.h"
 #include "widgets/Design.h"
@@ -48,6 +49,8 @@ void FindResultsModel::setRoutes(std::shared_ptr<const RouteIndex> routes) {
 }
 
 const Route* FindResultsModel::shownRoute(char32_t c) const {
+    if (isSequenceResult(c))
+        return nullptr;
     if (!routes_ || !keyCell(*layout_, static_cast<int>(c), spanish_, sequences_).text.isEmpty())
         return nullptr;
     return routes_->first(c);
@@ -68,6 +71,8 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
     if (role == CodePointRole)
         return static_cast<uint>(c);
     const int column = index.column();
+    if (isSequenceResult(c))
+        return sequenceData(c, column, role);
     switch (role) {
         case Qt::DisplayRole:
             switch (column) {
@@ -129,6 +134,33 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
                 return route->sentence.in(spanish_);
             return cell.text.isEmpty() ? FindTexts::NoKey.in(spanish_) : cell.text;
         }
+        default:
+            return {};
+    }
+}
+
+QVariant FindResultsModel::sequenceData(char32_t c, int column, int role) const {
+    // The whole sequence, drawn by the emoji font; no key types it.
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            switch (column) {
+                case CharacterColumn:
+                    return resultText(c);
+                case CodeColumn:
+                    return resultCodeText(c);
+                case NameColumn:
+                    return index_.name(c, spanish_);
+                default:
+                    return FindTexts::NoKey.in(spanish_);
+            }
+        case Qt::ForegroundRole:
+            return column == KeysColumn ? QVariant(clRouteGrey) : QVariant();
+        case Qt::ToolTipRole:
+            // The codes of a long sequence are more than the column shows.
+            return column == CodeColumn ? QVariant(resultCodeText(c)) : QVariant();
+        case Qt::AccessibleDescriptionRole:
+            return FindTexts::NoKey.in(spanish_);
         default:
             return {};
     }

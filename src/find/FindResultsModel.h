@@ -12,7 +12,8 @@ class KeyboardLayout;
 struct Route;
 struct RouteIndex;
 
-// The results of a search, one row per code point: the character, its code,
+// The results of a search, one row per code point or emoji sequence (a
+// result from FirstSequence up, rules/EmojiSequences): the character, its code,
 // its name in the interface language and the keys that type it on the
 // layout. Rows are only code points; their texts are made when a view asks
 // for the rows it shows, so a hundred thousand results cost a vector.
@@ -45,6 +46,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // A row of an emoji sequence (a result from FirstSequence up).
+    QVariant sequenceData(char32_t c, int column, int role) const;
+
     const CharacterIndex& index_;
     const GlyphCoverage& coverage_;
     std::shared_ptr<const KeyboardLayout> layout_;

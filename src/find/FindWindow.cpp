@@ -26,6 +26,7 @@
 #include "platform/Platform.h"
 #include "routes/RouteService.h"
 #include "rules/CharacterIndex.h"
+#include "rules/EmojiSequences.h"
 #include "rules/FindTexts.h"
 #include "rules/KeyRank.h"
 #include "rules/Routes.h"
@@ -330,7 +331,7 @@ bool FindWindow::copyCurrent() {
     if (!current.isValid())
         return false;
     const auto c = static_cast<char32_t>(current.data(FindResultsModel::CodePointRole).toUInt());
-    const QString text = QString::fromUcs4(&c, 1);
+    const QString text = resultText(c);  // an emoji sequence whole
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(text);
     const bool copied = clipboard->text() == text;

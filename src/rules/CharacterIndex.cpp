@@ -8,7 +8,9 @@
 #include <unordered_map>
 
 #include "rules/CldrWords.h"
+#include "rules/EmojiSequences.h"
 #include "rules/NamesList.h"
+#include "rules/SequenceIndex.h"
 #include "rules/SearchWords.h"
 #include "rules/SpanishLetterNames.h"
 
@@ -92,6 +94,19 @@ bool isDecoration(std::string_view w) {
             return false;
     }
 }
+
+// Among other words, the little ones of a phrase ("signo de grado", "sign
+// of the horn") need not be there: a character without them still
+// matches, as it did before them.
+bool isLittleWord(const QString& w) {
+    static const QStringList Little{"de",  "del", "la",  "el", "los",  "las", "y",
+                                    "con", "en",  "the", "of", "with", "and", "for"};
+    return Little.contains(w);
+}
+
+// How plain an emoji sequence is: an emoji, undecorated, after every
+// single emoji that fits as well.
+constexpr std::uint8_t SequenceStanding = (2 * 4) << 4 | 2;
 
 bool isCased(CharacterCategory category) {
     return category == CharacterCategory::UppercaseLetter ||
@@ -438,6 +453,24 @@ CharacterIndex::CharacterIndex(const CharacterData& data) : data_(data), codes_(
         for (std::uint32_t& w : range.words) w = rankOf[w];
 }
 
+CharacterIndex::~CharacterIndex() = default;
+
+const SequenceIndex& CharacterIndex::sequenceIndex() const {
+    if (!sequences_)
+        sequences_ = std::make_unique<SequenceIndex>();
+    return *sequences_;
+}
+
+std::vector<std::pair<char32_t, CharacterIndex::Fit>> CharacterIndex::matchSequences(
+    const QStringList& words) const {
+    std::vector<std::pair<char32_t, Fit>> found;
+    for (const SequenceIndex::Match& m : sequenceIndex().match(words, isLittleWord))
+        found.emplace_back(FirstSequence + m.number,
+                           fitOf(m.whole ? Whole : Start, std::min(m.length, MaxLength),
+                                 m.notHead, m.keyword));
+    return found;
+}
+
 std::uint32_t CharacterIndex::idOf(char32_t c) const {
     const auto it = std::lower_bound(codes_.begin(), codes_.end(), c);
     return it != codes_.end() && *it == c ? static_cast<std::uint32_t>(it - codes_.begin())
@@ -445,6 +478,8 @@ std::uint32_t CharacterIndex::idOf(char32_t c) const {
 }
 
 bool CharacterIndex::contains(char32_t c) const {
+    if (isSequenceResult(c))
+        return emojiSequence(c) != nullptr;
     return idOf(c) < codes_.size();
 }
 
@@ -453,6 +488,12 @@ std::string_view CharacterIndex::word(std::uint32_t w) const {
 }
 
 QString CharacterIndex::name(char32_t c, bool spanish) const {
+    if (isSequenceResult(c)) {
+        const EmojiSequence* sequence = emojiSequence(c);
+        return sequence ? QString::fromUtf8(spanish ? sequence->spanishName
+                                                    : sequence->englishName)
+                        : QString();
+    }
     if (spanish) {
         const QString name = spanishNameOf(data_, c);
         if (!name.isEmpty())
@@ -466,6 +507,10 @@ QStringList CharacterIndex::names(char32_t c, bool spanish) const {
     const QString other = name(c, !spanish);
     if (!other.isEmpty() && !all.contains(other))
         all << other;
+    if (isSequenceResult(c)) {
+        all.removeAll(QString());
+        return all;
+    }
     for (const QString& alias : data_.aliases(c))
         if (!all.contains(alias))
             all << alias;
@@ -474,6 +519,8 @@ QStringList CharacterIndex::names(char32_t c, bool spanish) const {
 }
 
 QStringList CharacterIndex::keywords(char32_t c, bool spanish) const {
+    if (const EmojiSequence* sequence = emojiSequence(c))
+        return cldrList(spanish ? sequence->spanishWords : sequence->englishWords);
     const CldrWords* cldr = cldrWords(c);
     if (!cldr)
         return {};
@@ -571,16 +618,11 @@ std::vector<std::uint32_t> CharacterIndex::matchWords(const QStringList& words,
     std::vector<std::uint8_t> seen(count, 0);
     fit->resize(count);  // each set where first marked
     std::vector<Fit> scratch(words.size() > 1 ? count : 0);
-    // Among other words, the little ones of a phrase ("signo de grado",
-    // "sign of the horn") need not be there: a character without them
-    // still matches, as it did before them.
-    static const QStringList Little{"de",  "del", "la",  "el", "los",  "las", "y",
-                                    "con", "en",  "the", "of", "with", "and", "for"};
     std::uint8_t index = 0;
     for (const QString& w : words) {
         matchWord(w.toStdString(), index, &seen, fit, &scratch);
         ++index;
-        if (words.size() > 1 && Little.contains(w))
+        if (words.size() > 1 && isLittleWord(w))
             for (std::uint8_t& s : seen)
                 if (s == index - 1)
                     s = index;
@@ -636,7 +678,8 @@ void CharacterIndex::addRelatives(char32_t c, std::vector<std::uint32_t>* ids) c
 void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const std::vector<Fit>& fit,
                                  const std::vector<std::uint32_t>& related, int wordCount,
                                  const KeyRank& keyRank, bool onlyTyped,
-                                 std::vector<char32_t>* out) const {
+                                 std::vector<char32_t>* out,
+                                 const std::vector<std::pair<char32_t, Fit>>& sequences) const {
     // A stable counting sort on (quality, rank, kind and decorations, words
     // left over, capital and marks, keyword only): the ids come ascending,
     // so equal keys stay in code point order. The relatives come first,
@@ -664,20 +707,21 @@ void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const st
     }
     std::vector<std::uint32_t> first(related);
     std::sort(first.begin(), first.end());
-    const std::size_t total = first.size() + ids.size();
+    const std::size_t total = first.size() + ids.size() + sequences.size();
     std::vector<std::uint16_t> keys(total);
     std::vector<std::uint32_t> start(Buckets + 1, 0);
     std::size_t kept = 0;
     const bool fitted = !fit.empty();
-    const auto keyOf = [&](std::size_t i, std::uint32_t id, Fit f, bool ordered) {
-        const int rank = std::clamp(keyRank ? keyRank(codes_[id]) : NoKey, 0, LastRank);
+    const auto keyOf = [&](std::size_t i, char32_t c, std::uint8_t standing, Fit f,
+                           bool ordered) {
+        const int rank = std::clamp(keyRank ? keyRank(c) : NoKey, 0, LastRank);
         if (onlyTyped && rank >= NoKey) {
             keys[i] = Buckets;  // left out
             return;
         }
         std::size_t key = static_cast<std::size_t>(rank) * RankWeight;
         if (ordered)
-            key += fitKey[f] + standingKey[standing_[id]];
+            key += fitKey[f] + standingKey[standing];
         else
             key /= RankWeight;  // a blank line: by rank alone
         keys[i] = static_cast<std::uint16_t>(key);
@@ -685,12 +729,16 @@ void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const st
         ++kept;
     };
     for (std::size_t i = 0; i < first.size(); ++i)
-        keyOf(i, first[i] & IdMask,
+        keyOf(i, codes_[first[i] & IdMask], standing_[first[i] & IdMask],
               (first[i] & ContainsBit) != 0 ? fitOf(Contains, 0, false, false)
                                             : fitOf(CaseRelative, 0, false, false),
               true);
     for (std::size_t i = 0; i < ids.size(); ++i)
-        keyOf(first.size() + i, ids[i], fitted ? fit[ids[i]] : 0, fitted);
+        keyOf(first.size() + i, codes_[ids[i]], standing_[ids[i]], fitted ? fit[ids[i]] : 0,
+              fitted);
+    const std::size_t afterIds = first.size() + ids.size();
+    for (std::size_t i = 0; i < sequences.size(); ++i)
+        keyOf(afterIds + i, sequences[i].first, SequenceStanding, sequences[i].second, true);
     std::partial_sum(start.begin(), start.end(), start.begin());
     const std::size_t base = out->size();
     out->resize(base + kept);
@@ -700,6 +748,9 @@ void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const st
     for (std::size_t i = 0; i < ids.size(); ++i)
         if (keys[first.size() + i] < Buckets)
             (*out)[base + start[keys[first.size() + i]]++] = codes_[ids[i]];
+    for (std::size_t i = 0; i < sequences.size(); ++i)
+        if (keys[afterIds + i] < Buckets)
+            (*out)[base + start[keys[afterIds + i]]++] = sequences[i].first;
 }
 
 std::vector<std::string> CharacterIndex::nearWords(const std::string& q) const {
@@ -759,17 +810,31 @@ SearchResult CharacterIndex::find(const SearchQuery& query, const KeyRank& keyRa
                                   bool /*spanish*/) const {
     SearchResult result;
     std::vector<char32_t>& out = result.codes;
+    const auto typed = [&](char32_t c) { return !onlyTyped || (keyRank && keyRank(c) < NoKey); };
     for (const char32_t c : query.codes)
-        if (contains(c) && (!onlyTyped || (keyRank && keyRank(c) < NoKey)))
+        if (contains(c) && typed(c))
             out.push_back(c);
+    // A pasted emoji sequence is itself, first.
+    if (query.text.size() > 1)
+        if (const char32_t pasted = sequenceResult(query.text); pasted != 0 && typed(pasted))
+            out.push_back(pasted);
     const auto isExact = [&](std::uint32_t id) {
         return std::find(query.codes.begin(), query.codes.end(), codes_[id]) != query.codes.end();
     };
 
     std::vector<std::uint32_t> related;
+    std::vector<std::pair<char32_t, Fit>> sequences;
     if (query.character) {
         addRelatives(query.codes.front(), &related);
         std::erase_if(related, [&](std::uint32_t e) { return isExact(e & IdMask); });
+        // The sequences that hold it, as what contains it.
+        const char32_t c = query.codes.front();
+        if (c > 0x7F || (c >= '0' && c <= '9') || c == '#' || c == '*')
+            for (std::size_t n = 0; n < emojiSequenceCount(); ++n) {
+                const auto result = FirstSequence + static_cast<char32_t>(n);
+                if (emojiSequence(result)->codes.find(c) != std::u32string_view::npos)
+                    sequences.emplace_back(result, fitOf(Contains, 0, false, false));
+            }
     }
     std::vector<std::uint32_t> ids;
     std::vector<Fit> fit;
@@ -781,7 +846,8 @@ SearchResult CharacterIndex::find(const SearchQuery& query, const KeyRank& keyRa
                 ids.push_back(id);
     } else if (!query.words.isEmpty()) {
         ids = matchWords(query.words, &fit);
-        if (ids.empty() && out.empty() && related.empty()) {
+        sequences = matchSequences(query.words);
+        if (ids.empty() && out.empty() && related.empty() && sequences.empty()) {
             // Nothing: a misspelt word, one that begins none, may be one
             // edit away from a word that finds something.
             QStringList words = query.words;
@@ -804,7 +870,8 @@ SearchResult CharacterIndex::find(const SearchQuery& query, const KeyRank& keyRa
             }
             if (words != query.words) {
                 ids = matchWords(words, &fit);
-                if (!ids.empty())
+                sequences = matchSequences(words);
+                if (!ids.empty() || !sequences.empty())
                     result.corrected = words;
             }
         }
@@ -824,7 +891,12 @@ SearchResult CharacterIndex::find(const SearchQuery& query, const KeyRank& keyRa
                 return next != apart.end() && *next == id;
             });
     }
-    orderByRank(ids, fit, related, static_cast<int>(query.words.size()), keyRank, onlyTyped, &out);
+    // The pasted sequence stands first, not again among what holds it.
+    std::erase_if(sequences, [&](const auto& s) {
+        return std::find(out.begin(), out.end(), s.first) != out.end();
+    });
+    orderByRank(ids, fit, related, static_cast<int>(query.words.size()), keyRank, onlyTyped, &out,
+                sequences);
     return result;
 }
 

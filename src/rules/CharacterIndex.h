@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "rules/SearchQuery.h"
 
 namespace glifora {
+
+class SequenceIndex;
 
 // What a search line found, best first, and the words it was read with
 // when the words as typed found nothing.
@@ -37,15 +40,24 @@ struct SearchResult {
 // ("registrado", "e con tilde" for é), CLDR's Spanish and English keywords.
 // Names made by Unicode's algorithm ("CJK UNIFIED IDEOGRAPH-4E00") are kept
 // as ranges with their common words, not one by one.
+//
+// A result is a code point or, from FirstSequence up, an emoji sequence
+// (rules/EmojiSequences): found by the words of its CLDR names and
+// keywords in either language ("bandera españa", "flag spain") and by
+// itself pasted, named by CLDR. Their words are indexed at the first
+// search with words, not with the characters'.
 class CharacterIndex {
 public:
     explicit CharacterIndex(const CharacterData& data);
+    ~CharacterIndex();
 
     const CharacterData& data() const { return data_; }
-    // Whether c is an assigned character (one the search may give).
+    // Whether c is an assigned character or a sequence (one the search may
+    // give).
     bool contains(char32_t c) const;
 
-    // The name shown in the interface language.
+    // The name shown in the interface language ("bandera: España" /
+    // "flag: Spain" for a sequence).
     QString name(char32_t c, bool spanish) const;
     // Every name of c, the shown one first: the other language's name where
     // it differs, then Unicode's aliases.
@@ -59,14 +71,15 @@ public:
     using KeyRank = std::function<int(char32_t)>;
 
     // The characters a search line finds, best first:
-    // 1. the codes it names exactly;
+    // 1. the codes it names exactly, or the emoji sequence it is;
     // 2. for one character, its relatives: its other cases and what
-    //    decomposes into it with marks (ñ: Ñ; e: E, é, ê...);
+    //    decomposes into it with marks (ñ: Ñ; e: E, é, ê...), then the
+    //    emoji sequences that hold it (👍: 👍🏻...);
     // 3. the characters with every word: those where each is a whole word
     //    (of a name or a keyword alike) before those where one is only a
     //    word's start.
     // Within each: by keyRank; then text before historic scripts before
-    // emoji (💙 after ♥); then plain before decorated: small before
+    // emoji, sequences last among them (💙 after ♥); then plain before decorated: small before
     // capital, a letter before its marked forms, none of the words that
     // decorate a symbol (HEAVY, CIRCLED, MATHEMATICAL...) before one; then
     // the names or keywords the words fill best (fewest words left over:
@@ -116,9 +129,15 @@ private:
     void addRelatives(char32_t c, std::vector<std::uint32_t>* ids) const;
     // Words one edit away from a word that begins none, most used first.
     std::vector<std::string> nearWords(const std::string& word) const;
+    // sequences: results of emoji sequences with their fits, ordered with
+    // the ids' matches, after them where all else is equal.
     void orderByRank(const std::vector<std::uint32_t>& ids, const std::vector<Fit>& fit,
                      const std::vector<std::uint32_t>& related, int wordCount,
-                     const KeyRank& keyRank, bool onlyTyped, std::vector<char32_t>* out) const;
+                     const KeyRank& keyRank, bool onlyTyped, std::vector<char32_t>* out,
+                     const std::vector<std::pair<char32_t, Fit>>& sequences = {}) const;
+    // The emoji sequences all the words match, with how well.
+    std::vector<std::pair<char32_t, Fit>> matchSequences(const QStringList& words) const;
+    const SequenceIndex& sequenceIndex() const;
 
     const CharacterData& data_;
     const std::vector<char32_t>& codes_;
@@ -135,6 +154,8 @@ private:
     // The characters that decompose into a letter or symbol and marks, by
     // that first code point: (first, id), ascending.
     std::vector<std::pair<char32_t, std::uint32_t>> composed_;
+    // The emoji sequences' words, made at their first use.
+    mutable std::unique_ptr<SequenceIndex> sequences_;
 };
 
 }  // namespace glifora

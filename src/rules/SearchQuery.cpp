@@ -91,6 +91,7 @@ SearchQuery parseSearchQuery(const QString& line) {
     normal.removeIf([](QChar c) { return isVariationSelector(c.unicode()); });
     const QString text = normal.trimmed();
     query.blank = line.trimmed().isEmpty();
+    for (const uint c : text.toUcs4()) query.text.push_back(static_cast<char32_t>(c));
 
     // One character, typed or pasted (a space counts too).
     const QList<uint> ucs4 = normal.toUcs4();

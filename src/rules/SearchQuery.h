@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 namespace glifora {
@@ -27,6 +28,9 @@ struct SearchQuery {
     QStringList words;
     // The line holds nothing but white space.
     bool blank = true;
+    // The line's code points, trimmed, in NFC, without variation selectors:
+    // a pasted emoji sequence is found as itself.
+    std::u32string text;
 };
 
 SearchQuery parseSearchQuery(const QString& line);
