@@ -101,6 +101,26 @@ void BM_OnlyTypedBlank(benchmark::State& state) {
 }
 BENCHMARK(BM_OnlyTypedBlank)->Unit(benchmark::kMillisecond);
 
+// Queries that find emoji sequences (their words come folded in the
+// program: nothing is indexed for them).
+void BM_SequenceQuery(benchmark::State& state) {
+    static const IcuCharacterData data;
+    static const CharacterIndex index(data);
+    static const QString queries[] = {QStringLiteral("flag spain"), QStringLiteral("bandera"),
+                                      QString::fromUtf8("\xF0\x9F\x91\x8D")};
+    const CharacterIndex::KeyRank ranks = layoutRanks();
+    const QString& query = queries[state.range(0)];
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const std::vector<char32_t> results = index.search(query, ranks, false, true);
+        found = results.size();
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.SetLabel(query.toStdString());
+    state.counters["results"] = double(found);
+}
+BENCHMARK(BM_SequenceQuery)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

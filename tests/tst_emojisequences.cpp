@@ -15,6 +15,7 @@
 #include "platform/test/TestPlatform.h"
 #include "rules/CharacterIndex.h"
 #include "rules/EmojiSequences.h"
+#include "rules/SearchWords.h"
 
 using namespace glifora;
 
@@ -205,6 +206,37 @@ private Q_SLOTS:
         QVERIFY(find.copyCurrent());
         QCOMPARE(QGuiApplication::clipboard()->text(), sequence);
         QVERIFY(find.statusLine().endsWith(sequence));
+    }
+
+    // The table's words are folded as the search line's are: every word of
+    // every sequence's names and keywords, as searchWords() makes it, is
+    // there with that sequence.
+    void wordsFoldedAsTheSearchFoldsThem() {
+        const auto holds = [](const QString& word, std::uint32_t n) {
+            const std::string w = word.toStdString();
+            std::size_t lo = 0;
+            std::size_t hi = sequenceWordCount();
+            while (lo < hi) {
+                const std::size_t mid = lo + (hi - lo) / 2;
+                if (sequenceWord(mid) < w)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            if (lo == sequenceWordCount() || sequenceWord(lo) != w)
+                return false;
+            const auto postings = sequenceWordPostings(lo);
+            return std::any_of(postings.begin(), postings.end(),
+                               [n](std::uint32_t p) { return (p & 0xFFFF) == n; });
+        };
+        for (std::uint32_t n = 0; n < emojiSequenceCount(); ++n) {
+            const EmojiSequence* s = emojiSequence(FirstSequence + n);
+            for (const char* texts :
+                 {s->spanishName, s->englishName, s->spanishWords, s->englishWords})
+                for (const QString& word : searchWords(QString::fromUtf8(texts)))
+                    QVERIFY2(holds(word, n), qPrintable(QString::fromUtf8(s->englishName) +
+                                                        QStringLiteral(": ") + word));
+        }
     }
 
     // The committed table is what scripts/emoji-sequences makes of the

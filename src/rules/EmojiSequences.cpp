@@ -24,6 +24,10 @@ struct EmojiSubgroupRow {
     std::uint32_t firstItem;
     std::uint32_t itemCount;
 };
+struct EmojiWordRow {
+    std::uint32_t wordAt;
+    std::uint32_t firstPosting;
+};
 struct EmojiGroupRow {
     std::uint32_t spanishNameAt;
     std::uint32_t englishNameAt;
@@ -31,8 +35,9 @@ struct EmojiGroupRow {
     std::uint32_t subgroupCount;
 };
 
-// EmojiText, EmojiCodes, EmojiSequenceRows, EmojiOrder, EmojiSubgroupRows
-// and EmojiGroupRows, made by scripts/emoji-sequences. The texts are one
+// EmojiText, EmojiCodes, EmojiSequenceRows, EmojiOrder, EmojiSubgroupRows,
+// EmojiGroupRows, EmojiWordRows and EmojiPostings, made by
+// scripts/emoji-sequences. The texts are one
 // literal of about 500 KB, which GCC and Clang both take.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverlength-strings"
@@ -114,6 +119,20 @@ char32_t sequenceResult(std::u32string_view codes) {
 
 std::span<const EmojiGroup> emojiGroups() {
     return tables().groups;
+}
+
+std::size_t sequenceWordCount() {
+    return std::size(EmojiWordRows) - 1;
+}
+
+std::string_view sequenceWord(std::size_t i) {
+    return EmojiText + EmojiWordRows[i].wordAt;
+}
+
+std::span<const std::uint32_t> sequenceWordPostings(std::size_t i) {
+    return std::span<const std::uint32_t>(EmojiPostings).subspan(
+        EmojiWordRows[i].firstPosting,
+        EmojiWordRows[i + 1].firstPosting - EmojiWordRows[i].firstPosting);
 }
 
 QString resultText(char32_t result) {

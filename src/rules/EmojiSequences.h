@@ -57,6 +57,16 @@ struct EmojiGroup {
 };
 std::span<const EmojiGroup> emojiGroups();
 
+// The sequences' search words, folded as searchWords() folds them, in
+// ascending order of their UTF-8 bytes, each with its postings: a
+// sequence's number in the low 16 bits, then the words of the shortest of
+// its names and keywords the word is in (4 bits; a keyword counts one more
+// than its own), whether the word is not that text's head (its first
+// word), and whether only keywords hold it.
+std::size_t sequenceWordCount();
+std::string_view sequenceWord(std::size_t i);
+std::span<const std::uint32_t> sequenceWordPostings(std::size_t i);
+
 // The text a result stands for: the character, or the whole sequence.
 QString resultText(char32_t result);
 // "U+20AC"; a sequence's codes one after another, "U+1F1EA U+1F1F8".

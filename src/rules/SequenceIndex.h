@@ -7,10 +7,10 @@
 
 namespace glifora {
 
-// The search words of every emoji sequence (rules/EmojiSequences): their
-// names and CLDR's keywords in both languages, folded as searchWords()
-// folds them ("bandera: España" is "bandera", "espana" and "espania").
-// Made at the first search that has words, a few thousand entries.
+// The search over every emoji sequence's words (rules/EmojiSequences):
+// their names and CLDR's keywords in both languages, folded when the table
+// was made ("bandera: España" is "bandera", "espana" and "espania"), so
+// nothing is indexed at run time.
 class SequenceIndex {
 public:
     SequenceIndex();
@@ -54,18 +54,10 @@ public:
     }
 
 private:
-    struct Entry {
-        std::string word;
-        std::uint32_t number;
-        std::uint8_t length;
-        bool head;
-        bool keyword;
-    };
     void matchWord(const std::string& word, std::uint8_t index, std::vector<std::uint8_t>* seen,
                    std::vector<Match>* best) const;
 
     std::uint32_t count_ = 0;
-    std::vector<Entry> entries_;  // ascending by word
 };
 
 }  // namespace glifora

@@ -143,6 +143,18 @@ private Q_SLOTS:
                  QStringLiteral("ñ"));
         QTRY_COMPARE(grid->Row(), 242);
 
+        // An emoji family pasted is the first result, its keys lit nowhere,
+        // and Enter puts the whole sequence on the clipboard.
+        QTRY_VERIFY(isLit(w.keyboardWindow(), QStringLiteral("AC10")));  // ñ's key
+        const QString family =
+            QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467", 5);
+        find->searchLine()->setText(family);
+        QCOMPARE(results->index(0, FindResultsModel::CharacterColumn).data().toString(), family);
+        QTRY_VERIFY(!isLit(w.keyboardWindow(), QStringLiteral("AC10")));
+        type(kReturn);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), family);
+        QCOMPARE(test::clipboardOfAnotherClient(), family);
+
         // Escape closes it; its place is kept.
         type(kEscape);
         QTRY_VERIFY(!find->isVisible());
