@@ -58,8 +58,7 @@ private Q_SLOTS:
         row("spain flag, any order", u"spain flag"_qs, Spain);
         row("the family pasted", text(Family), Family);
         row("the flag pasted", text(Spain), Spain);
-        row("a keycap pasted with its variation selector", u"#\uFE0F\u20E3"_qs,
-            U"#\uFE0F\u20E3");
+        row("a keycap pasted with its variation selector", u"#\uFE0F\u20E3"_qs, U"#\uFE0F\u20E3");
         row("a keycap pasted without it", u"#\u20E3"_qs, U"#\uFE0F\u20E3");
         row("family words", u"family man woman girl"_qs, Family);
         row("familia, Spanish words", u"familia hombre mujer niña"_qs, Family);
@@ -82,8 +81,8 @@ private Q_SLOTS:
         const std::vector<char32_t> found = index_->search(u"👍"_qs, {}, false, false);
         QVERIFY(found.size() > 5);
         QCOMPARE(found.front(), U'\U0001F44D');
-        QVERIFY(std::find(found.begin(), found.end(),
-                          sequenceResult(U"\U0001F44D\U0001F3FB")) != found.end());
+        QVERIFY(std::find(found.begin(), found.end(), sequenceResult(U"\U0001F44D\U0001F3FB")) !=
+                found.end());
         const std::vector<char32_t> pasted = index_->search(text(Spain), {}, false, false);
         QCOMPARE(std::count(pasted.begin(), pasted.end(), sequenceResult(Spain)), 1);
         // What only the keyboard types holds no sequence: no key types one.
@@ -118,10 +117,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("has");
         QTest::addColumn<QString>("hasNot");
         QTest::newRow("flags") << "Flags" << u"Banderas"_qs << text(Spain) << u"😀"_qs;
-        QTest::newRow("smileys") << "Smileys & Emotion" << u"Emoticonos y emociones"_qs
-                                 << u"😀"_qs << text(Spain);
-        QTest::newRow("people") << "People & Body" << u"Personas y cuerpo"_qs
-                                << text(Family) << u"😀"_qs;
+        QTest::newRow("smileys") << "Smileys & Emotion" << u"Emoticonos y emociones"_qs << u"😀"_qs
+                                 << text(Spain);
+        QTest::newRow("people") << "People & Body" << u"Personas y cuerpo"_qs << text(Family)
+                                << u"😀"_qs;
         QTest::newRow("a character with its emoji selector")
             << "Smileys & Emotion" << u"Emoticonos y emociones"_qs << u"☺"_qs << u"☺\uFE0F"_qs;
     }
@@ -170,9 +169,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("es") << true << u"bandera españa"_qs << text(Spain)
-                            << u"U+1F1EA U+1F1F8"_qs << u"bandera: España"_qs
-                            << u"Ninguna tecla lo escribe"_qs;
+        QTest::newRow("es") << true << u"bandera españa"_qs << text(Spain) << u"U+1F1EA U+1F1F8"_qs
+                            << u"bandera: España"_qs << u"Ninguna tecla lo escribe"_qs;
         QTest::newRow("en") << false << u"flag spain"_qs << text(Spain) << u"U+1F1EA U+1F1F8"_qs
                             << u"flag: Spain"_qs << u"No key types it"_qs;
         QTest::newRow("family pasted")

@@ -130,10 +130,10 @@ public:
         any_ = any;
         // Read as the character itself, or its code where it has no glyph
         // to say.
-        setAccessibleName(!any                   ? QString()
-                          : isSequenceResult(c)  ? resultText(c)
-                          : QChar::isPrint(c)    ? QString::fromUcs4(&c, 1)
-                                                 : codeText(c));
+        setAccessibleName(!any                  ? QString()
+                          : isSequenceResult(c) ? resultText(c)
+                          : QChar::isPrint(c)   ? QString::fromUcs4(&c, 1)
+                                                : codeText(c));
         familyChanged();
     }
     // Drawn again, and the font that draws it said, as its result's cell says.

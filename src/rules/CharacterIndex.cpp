@@ -10,8 +10,8 @@
 #include "rules/CldrWords.h"
 #include "rules/EmojiSequences.h"
 #include "rules/NamesList.h"
-#include "rules/SequenceIndex.h"
 #include "rules/SearchWords.h"
+#include "rules/SequenceIndex.h"
 #include "rules/SpanishLetterNames.h"
 
 namespace glifora {
@@ -465,9 +465,9 @@ std::vector<std::pair<char32_t, CharacterIndex::Fit>> CharacterIndex::matchSeque
     const QStringList& words) const {
     std::vector<std::pair<char32_t, Fit>> found;
     for (const SequenceIndex::Match& m : sequenceIndex().match(words, isLittleWord))
-        found.emplace_back(FirstSequence + m.number,
-                           fitOf(m.whole ? Whole : Start, std::min(m.length, MaxLength),
-                                 m.notHead, m.keyword));
+        found.emplace_back(
+            FirstSequence + m.number,
+            fitOf(m.whole ? Whole : Start, std::min(m.length, MaxLength), m.notHead, m.keyword));
     return found;
 }
 
@@ -490,8 +490,7 @@ std::string_view CharacterIndex::word(std::uint32_t w) const {
 QString CharacterIndex::name(char32_t c, bool spanish) const {
     if (isSequenceResult(c)) {
         const EmojiSequence* sequence = emojiSequence(c);
-        return sequence ? QString::fromUtf8(spanish ? sequence->spanishName
-                                                    : sequence->englishName)
+        return sequence ? QString::fromUtf8(spanish ? sequence->spanishName : sequence->englishName)
                         : QString();
     }
     if (spanish) {
@@ -677,8 +676,7 @@ void CharacterIndex::addRelatives(char32_t c, std::vector<std::uint32_t>* ids) c
 
 void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const std::vector<Fit>& fit,
                                  const std::vector<std::uint32_t>& related, int wordCount,
-                                 const KeyRank& keyRank, bool onlyTyped,
-                                 std::vector<char32_t>* out,
+                                 const KeyRank& keyRank, bool onlyTyped, std::vector<char32_t>* out,
                                  const std::vector<std::pair<char32_t, Fit>>& sequences) const {
     // A stable counting sort on (quality, rank, kind and decorations, words
     // left over, capital and marks, keyword only): the ids come ascending,
@@ -712,8 +710,7 @@ void CharacterIndex::orderByRank(const std::vector<std::uint32_t>& ids, const st
     std::vector<std::uint32_t> start(Buckets + 1, 0);
     std::size_t kept = 0;
     const bool fitted = !fit.empty();
-    const auto keyOf = [&](std::size_t i, char32_t c, std::uint8_t standing, Fit f,
-                           bool ordered) {
+    const auto keyOf = [&](std::size_t i, char32_t c, std::uint8_t standing, Fit f, bool ordered) {
         const int rank = std::clamp(keyRank ? keyRank(c) : NoKey, 0, LastRank);
         if (onlyTyped && rank >= NoKey) {
             keys[i] = Buckets;  // left out

@@ -130,9 +130,9 @@ std::string_view sequenceWord(std::size_t i) {
 }
 
 std::span<const std::uint32_t> sequenceWordPostings(std::size_t i) {
-    return std::span<const std::uint32_t>(EmojiPostings).subspan(
-        EmojiWordRows[i].firstPosting,
-        EmojiWordRows[i + 1].firstPosting - EmojiWordRows[i].firstPosting);
+    return std::span<const std::uint32_t>(EmojiPostings)
+        .subspan(EmojiWordRows[i].firstPosting,
+                 EmojiWordRows[i + 1].firstPosting - EmojiWordRows[i].firstPosting);
 }
 
 QString resultText(char32_t result) {

@@ -146,8 +146,7 @@ private Q_SLOTS:
         // An emoji family pasted is the first result, its keys lit nowhere,
         // and Enter puts the whole sequence on the clipboard.
         QTRY_VERIFY(isLit(w.keyboardWindow(), QStringLiteral("AC10")));  // ñ's key
-        const QString family =
-            QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467", 5);
+        const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467", 5);
         find->searchLine()->setText(family);
         QCOMPARE(results->index(0, FindResultsModel::CharacterColumn).data().toString(), family);
         QTRY_VERIFY(!isLit(w.keyboardWindow(), QStringLiteral("AC10")));
