@@ -436,6 +436,24 @@ public:
         while (nowMs() < until) pump(until - nowMs());
     }
 
+    // The resident memory's parts: anonymous (heaps), file-backed (libraries,
+    // fontconfig's caches, fonts) and shared, in MiB.
+    std::string residentParts() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        std::string line, parts;
+        while (std::getline(status, line))
+            for (const char* key : {"RssAnon:", "RssFile:", "RssShmem:"})
+                if (line.rfind(key, 0) == 0) {
+                    char buf[64];
+                    std::snprintf(
+                        buf, sizeof buf, "%s%s %.1f", parts.empty() ? "" : ", ",
+                        std::string(key + 3, std::strlen(key) - 4).c_str(),
+                        std::strtol(line.c_str() + std::strlen(key), nullptr, 10) / 1024.0);
+                    parts += buf;
+                }
+        return parts;
+    }
+
     // Handles events until the list has been quiet for ms.
     void settle(int ms) {
         double last = nowMs();
@@ -670,13 +688,16 @@ int memory(Client& x, const Options& opt) {
     s.mainWindow();
     s.wait(opt.settleMs);
     const long before = s.residentKiB();
+    const std::string beforeParts = s.residentParts();
     s.openFind();
     s.wait(opt.settleMs);
     const long opened = s.residentKiB();
+    const std::string openedParts = s.residentParts();
     std::printf("resident memory (VmRSS), MiB\n");
-    std::printf("  main window alone           %7.1f\n", before / 1024.0);
-    std::printf("  Find window opened          %7.1f  (%+.1f)\n", opened / 1024.0,
-                (opened - before) / 1024.0);
+    std::printf("  main window alone           %7.1f  [%s]\n", before / 1024.0,
+                beforeParts.c_str());
+    std::printf("  Find window opened          %7.1f  (%+.1f)  [%s]\n", opened / 1024.0,
+                (opened - before) / 1024.0, openedParts.c_str());
     long after20 = 0;
     std::vector<std::pair<int, long>> points;
     for (size_t q = 0; q < queries.size(); ++q) {
@@ -686,8 +707,8 @@ int memory(Client& x, const Options& opt) {
         const int done = static_cast<int>(q) + 1;
         if (done == 20) {
             after20 = s.residentKiB();
-            std::printf("  after 20 queries            %7.1f  (%+.1f over the main window)\n",
-                        after20 / 1024.0, (after20 - before) / 1024.0);
+            std::printf("  after 20 queries            %7.1f  (%+.1f over the main window)  [%s]\n",
+                        after20 / 1024.0, (after20 - before) / 1024.0, s.residentParts().c_str());
         } else if (done > 20 && (done - 20) % 20 == 0) {
             const long now = s.residentKiB();
             points.emplace_back(done - 20, now);

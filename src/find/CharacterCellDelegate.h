@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QStyledItemDelegate>
 
 namespace glifora {
@@ -19,14 +20,23 @@ public:
                const QModelIndex& index) const override;
 
 private:
+    // Draws a cell again a frame later, with the others whose characters
+    // waited for their font.
+    void drawLater(const QWidget* view, const QRect& cell) const;
+
     const GlyphCoverage& coverage_;
+    mutable QRegion later_;
 };
 
 // Paints one character centred in a rectangle, in the chosen family or, when
 // that lacks it, greyed and framed in the fallback's glyph, or, when no
 // installed font has it, as its code in a box. The results and the details'
 // large character draw alike.
-void paintCharacter(QPainter* painter, const QRect& rect, char32_t c, const GlyphCoverage& coverage,
-                    const QColor& ink);
+// With mayWait false a character whose font is not at hand yet (the
+// platform still reads which family draws it, or its font would be one too
+// many to load in this frame) is left out, or only its frame drawn; the
+// return is then false, and the caller draws it again later.
+bool paintCharacter(QPainter* painter, const QRect& rect, char32_t c, const GlyphCoverage& coverage,
+                    const QColor& ink, bool mayWait = true);
 
 }  // namespace glifora

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QFormLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "find/CharacterCellDelegate.h"
@@ -156,7 +157,10 @@ protected:
         painter.setRenderHint(QPainter::TextAntialiasing);
         const int side = qMin(width(), height());
         const QRect square((width() - side) / 2, (height() - side) / 2, side, side);
-        paintCharacter(&painter, square, c_, coverage_, palette().color(QPalette::WindowText));
+        // Its font may still be on its way: drawn again a frame later.
+        if (!paintCharacter(&painter, square, c_, coverage_, palette().color(QPalette::WindowText),
+                            false))
+            QTimer::singleShot(16, this, [this] { update(); });
     }
 
 private:

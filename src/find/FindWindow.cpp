@@ -31,6 +31,7 @@
 #include "rules/KeyRank.h"
 #include "rules/Routes.h"
 #include "rules/WindowPlacement.h"
+#include "widgets/Design.h"
 #include "widgets/OnScreen.h"
 #include "widgets/WindowRole.h"
 
@@ -43,7 +44,8 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
       spanish_(spanish),
       sequences_(sequences),
       coverage_(std::make_unique<GlyphCoverage>(
-          [&platform](char32_t c) { return platform.installedFontsHave(c); })),
+          [&platform](char32_t c) { return platform.installedFontsHave(c); },
+          [&platform](char32_t c, bool wait) { return platform.familyDrawing(c, wait); })),
       index_(std::make_unique<CharacterIndex>(platform.characterData())),
       search_(new QLineEdit(this)),
       onlyTyped_(new QCheckBox(FindTexts::OnlyTyped.in(spanish), this)),
@@ -211,8 +213,11 @@ void FindWindow::routesChanged() {
     model_->setRoutes(routes_);
     details_->setRoutes(routes_);
     if (routes_) {
-        // The keys column holds every route whole, in italics.
-        QFont italic = view_->font();
+        // The keys column holds every route whole, in italics. Measured in
+        // the family alone: a key's symbol it lacks counts as its box, about
+        // as wide as the fallback's glyph, and no fallback font is loaded
+        // (seconds with thousands of families installed).
+        QFont italic = inChosenFamily(view_->font(), view_->font().family());
         italic.setItalic(true);
         const QFontMetrics metrics(italic);
         int widest = 0;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/CharacterData.h"
@@ -55,6 +56,12 @@ public:
     // point: when none has, whatever family is asked for, the screen shows
     // a box or nothing in its place.
     virtual bool installedFontsHave(char32_t c) = 0;
+    // The installed family to draw a code point in when the chosen family
+    // lacks it: the first with a glyph of its own for it, in the order the
+    // system prefers its fonts; empty when none has one. The fonts'
+    // character sets are read once: with wait false, on a thread of their
+    // own from the first such question on, nullopt until they are read.
+    virtual std::optional<QString> familyDrawing(char32_t c, bool wait) = 0;
 
     // The keyboard's drawing as the X server reports it (XKB geometry);
     // empty when it reports none.

@@ -125,6 +125,11 @@ bool LinuxPlatform::installedFontsHave(char32_t c) {
         coverage_ = std::make_unique<FontCoverage>();
     return coverage_->has(c);
 }
+std::optional<QString> LinuxPlatform::familyDrawing(char32_t c, bool wait) {
+    if (!coverage_)
+        coverage_ = std::make_unique<FontCoverage>();
+    return coverage_->familyFor(c, wait);
+}
 KeyboardGeometry LinuxPlatform::keyboardGeometry() {
     waitForReadAhead();
     return serverKeyboardGeometry();

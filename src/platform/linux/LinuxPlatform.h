@@ -31,6 +31,7 @@ public:
     std::vector<FontFamily> fontFamilies() override;
     QString matchingFamily(const QString& name) override;
     bool installedFontsHave(char32_t c) override;
+    std::optional<QString> familyDrawing(char32_t c, bool wait) override;
     const CharacterData& characterData() override;
     KeyboardGeometry keyboardGeometry() override;
     QStringList keyboardSettingsCommand() override;

@@ -19,6 +19,12 @@ bool TestPlatform::installedFontsHave(char32_t c) {
         coverage_ = std::make_unique<FontCoverage>();
     return coverage_->has(c);
 }
+std::optional<QString> TestPlatform::familyDrawing(char32_t c, bool) {
+    // Always at once: what a test draws does not depend on a thread's pace.
+    if (!coverage_)
+        coverage_ = std::make_unique<FontCoverage>();
+    return coverage_->familyFor(c, true);
+}
 
 std::shared_ptr<const KeyboardLayout> TestPlatform::activeLayout() {
     const auto& n = keyboard;

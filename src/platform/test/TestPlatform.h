@@ -46,6 +46,7 @@ public:
     // From fontconfig's current configuration: the font set the test chose,
     // which the toolkit draws with.
     bool installedFontsHave(char32_t c) override;
+    std::optional<QString> familyDrawing(char32_t c, bool wait) override;
     const CharacterData& characterData() override;
     KeyboardGeometry keyboardGeometry() override { return geometry; }
     QStringList keyboardSettingsCommand() override { return settingsCommand; }

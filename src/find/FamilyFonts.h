@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QRawFont>
+#include <QString>
+#include <list>
+#include <utility>
+
+namespace glifora {
+
+// The fonts of the families that draw what the chosen family lacks, one a
+// family and pixel size, each its own family alone (no fallback behind it).
+// Bounded: the 64 used last are kept, the one used longest ago goes first,
+// so a long session of searches holds no more font engines (and their
+// glyph caches) than a screenful of scripts needs.
+class FamilyFonts {
+public:
+    static constexpr int Capacity = 16;
+
+    // The font of a family at a pixel size, made and kept when it is not
+    // kept yet (the toolkit then loads it: some milliseconds with thousands
+    // of families installed). Invalid when the toolkit cannot load it.
+    QRawFont font(const QString& family, int pixels);
+    // Whether that font is kept, so that drawing with it loads nothing.
+    bool has(const QString& family, int pixels) const;
+    int size() const { return static_cast<int>(kept_.size()); }
+
+private:
+    struct Kept {
+        QString family;
+        int pixels;
+        QRawFont font;
+    };
+    std::list<Kept> kept_;  // last used first
+};
+
+}  // namespace glifora
