@@ -9,9 +9,10 @@ namespace glifora {
 
 // The fonts of the families that draw what the chosen family lacks, one a
 // family and pixel size, each its own family alone (no fallback behind it).
-// Bounded: the 64 used last are kept, the one used longest ago goes first,
-// so a long session of searches holds no more font engines (and their
-// glyph caches) than a screenful of scripts needs.
+// Bounded: the 16 used last are kept, the one used longest ago goes first,
+// so a long session of searches holds no more font engines (their tables,
+// glyph caches and mapped font files) than a screenful of scripts needs;
+// 64 kept about 2 MB more after twenty queries, for no faster keystroke.
 class FamilyFonts {
 public:
     static constexpr int Capacity = 16;
