@@ -16,6 +16,7 @@
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
+#include "find/GroupList.h"
 #include "platform/test/TestPlatform.h"
 #include "routes/RouteService.h"
 #include "rules/FindTexts.h"
@@ -160,9 +161,9 @@ private Q_SLOTS:
         QVERIFY(details->findChild<QWidget*>(QStringLiteral("routes"))->isVisibleTo(details));
 
         // What this keyboard types leaves the routes out.
-        f.find.onlyTypedBox()->setChecked(true);
+        QVERIFY(f.find.groupList()->choose(GroupKeys::Typed));
         QCOMPARE(f.rowOf(c), -1);
-        f.find.onlyTypedBox()->setChecked(false);
+        QVERIFY(f.find.groupList()->choose(QString()));
         QCOMPARE(f.at(0), c);
 
         // Switched off: the cell and the details as without routes.
@@ -230,7 +231,7 @@ private Q_SLOTS:
                 QCOMPARE(searchRankOf(index->first(c)), ranks[i]);
         }
         // Only what this keyboard types: the layout's own alone.
-        f.find.onlyTypedBox()->setChecked(true);
+        QVERIFY(f.find.groupList()->choose(GroupKeys::Typed));
         for (qsizetype i = 0; i < order.size(); ++i)
             QCOMPARE(f.rowOf(static_cast<char32_t>(order[i])) >= 0, ranks[i] < 3);
     }

@@ -4,7 +4,6 @@
 // the mark of a glyph the chosen family lacks and of one no font has, what a
 // screen reader hears, and the size and place kept between runs.
 #include <QAccessible>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "find/CodeBox.h"
 #include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
+#include "find/GroupList.h"
 #include "find/GlyphCoverage.h"
 #include "widgets/Design.h"
 
@@ -70,9 +70,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("onlyTyped");
         QTest::newRow("es") << "es" << u"Buscar un carácter…"_qs << u"Buscar un carácter"_qs
-                            << u"Solo los que escribe este teclado"_qs;
+                            << u"Lo que escribe este teclado"_qs;
         QTest::newRow("us") << "us" << u"Find a character…"_qs << u"Find a character"_qs
-                            << u"Only what this keyboard types"_qs;
+                            << u"What this keyboard types"_qs;
     }
     void opensFromTheTableMenuInTheInterfaceLanguage() {
         QFETCH(QString, layout);
@@ -83,7 +83,7 @@ private Q_SLOTS:
         FindWindow* find = openFromMenu(win);
         QVERIFY(find);
         QTEST(find->windowTitle(), "title");
-        QTEST(find->onlyTypedBox()->text(), "onlyTyped");
+        QTEST(find->groupList()->nameOf(GroupKeys::Typed), "onlyTyped");
         QVERIFY(!find->searchLine()->accessibleName().isEmpty());
         QCOMPARE(find->resultsView()->model()->rowCount(), 0);
     }
@@ -143,12 +143,12 @@ private Q_SLOTS:
         QVERIFY(find->details()->line(QStringLiteral("code")).isEmpty());
     }
 
-    // With an empty line, the box lists all the layout types, single keys first.
+    // With an empty line, the group lists all the layout types, single keys first.
     void browsesWhatTheKeyboardTypes() {
         ShownWindow win(QStringLiteral("es"));
         FindWindow* find = openFromMenu(win);
         QVERIFY(find);
-        find->onlyTypedBox()->click();
+        QVERIFY(find->groupList()->choose(GroupKeys::Typed));
         const QAbstractItemModel* results = find->resultsView()->model();
         QVERIFY(results->rowCount() > 150);
         QCOMPARE(cell(find, 0, FindResultsModel::KeysColumn).isEmpty(), false);
@@ -161,7 +161,7 @@ private Q_SLOTS:
             sawSequence = sawSequence || sequence;
         }
         QVERIFY(sawSequence);
-        find->onlyTypedBox()->click();
+        QVERIFY(find->groupList()->choose(QString()));
         QCOMPARE(results->rowCount(), 0);
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "find/FindWindow.h"
+#include "find/RecentlyUsed.h"
 #include "table/CharacterTable.h"
 #include "widgets/OnScreen.h"
 
@@ -14,7 +15,12 @@ const QString kWindowName = QStringLiteral("FindWindow");
 }  // namespace
 
 FindWindowLink::FindWindowLink(Platform& platform, CharacterTable* table, QWidget* main)
-    : QObject(main), platform_(platform), table_(table), main_(main) {}
+    : QObject(main), platform_(platform), table_(table), main_(main) {
+    // The recently used are kept as every other setting is.
+    RecentlyUsed& recent = RecentlyUsed::instance();
+    recent.setStorage(&Settings::recentCharacters, &Settings::setRecentCharacters);
+    connect(&recent, &RecentlyUsed::saved, this, &FindWindowLink::settingSaved);
+}
 
 void FindWindowLink::setLayout(std::shared_ptr<const KeyboardLayout> layout, bool spanish) {
     layout_ = std::move(layout);
@@ -42,6 +48,9 @@ void FindWindowLink::open() {
             keepRestoredOnScreen(window_, main_);
         else
             window_->placeBeside(main_);
+        window_->setGroupsShown(Settings::findGroupsShown());
+        connect(window_, &FindWindow::groupsShownChanged, this,
+                [this](bool shown) { Q_EMIT settingSaved(Settings::setFindGroupsShown(shown)); });
         connect(window_, &FindWindow::currentCharacterChanged, this,
                 &FindWindowLink::currentCharacterChanged);
         connect(window_, &FindWindow::closed, this, [this] {

@@ -14,6 +14,8 @@ namespace {
 const QString kDeadKeySequences = QStringLiteral("KeyColumn/DeadKeySequences");
 const QString kOtherWays = QStringLiteral("KeyColumn/OtherWays");
 const QString kKeyboardWindowShown = QStringLiteral("KeyboardWindow/Shown");
+const QString kFindGroupsShown = QStringLiteral("FindWindow/GroupsShown");
+const QString kRecentCharacters = QStringLiteral("FindWindow/Recent");
 
 // How long a write waits for the settings' lock before the choice is kept
 // for this run only; after one refusal, later writes look once more only
@@ -122,6 +124,22 @@ bool keyboardWindowShown() {
 
 bool setKeyboardWindowShown(bool shown) {
     return store(kKeyboardWindowShown, shown);
+}
+
+bool findGroupsShown() {
+    return value(kFindGroupsShown, true).toBool();
+}
+
+bool setFindGroupsShown(bool shown) {
+    return store(kFindGroupsShown, shown);
+}
+
+QVariant recentCharacters() {
+    return value(kRecentCharacters);
+}
+
+bool setRecentCharacters(const QString& text) {
+    return store(kRecentCharacters, text);
 }
 
 QByteArray windowGeometry(const QString& window) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -26,6 +27,16 @@ bool setOtherWays(bool shown);
 // Whether the keyboard window is open; off until the user opens it.
 bool keyboardWindowShown();
 bool setKeyboardWindowShown(bool shown);
+
+// Whether the Find window lists its groups beside the results; on until
+// the user hides them.
+bool findGroupsShown();
+bool setFindGroupsShown(bool shown);
+
+// The recently used characters as kept (FindWindow/Recent): UTF-8 text,
+// read by RecentCharacters::fromValue.
+QVariant recentCharacters();
+bool setRecentCharacters(const QString& text);
 
 // The size and place of a window, by its name ("KeyboardWindow",
 // "FindWindow"), as QWidget::saveGeometry gives them; empty until first

@@ -1,5 +1,6 @@
 #include "app/UnidadTabla.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -16,16 +17,19 @@
 #include "app/QtTranslations.h"
 #include "app/Settings.h"
 #include "find/FindWindow.h"
+#include "find/RecentlyUsed.h"
 #include "fonts/FontList.h"
 #include "keyboard/KeyInspector.h"
 #include "keyboard/KeyboardPanel.h"
 #include "keyboard/KeyboardWindow.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
+#include "rules/ClipboardText.h"
 #include "rules/FindTexts.h"
 #include "rules/InterfaceLanguage.h"
 #include "rules/MainTexts.h"
 #include "rules/MessageTexts.h"
+#include "rules/RecentCharacters.h"
 #include "rules/VirtualKeyNames.h"
 #include "table/CharacterTable.h"
 #include "widgets/Design.h"
@@ -484,7 +488,18 @@ void TASCII::StringGrid1Click() {
 }
 
 void TASCII::BitBtn2Click() {
+    const TGridRect range = StringGrid1->Selection();
+    const QString text =
+        clipboardText(range, [this](int col, int row) { return StringGrid1->Cells(col, row); });
     table_->copySelection();
+    // What reached the clipboard is recently used, in the table's order; a
+    // copy of more rows than the list holds is the table's, not a use.
+    if (range.Bottom - range.Top < RecentCharacters::Limit &&
+        QGuiApplication::clipboard()->text() == text)
+        for (int row = range.Bottom; row >= range.Top; --row) {
+            const char32_t c = static_cast<char32_t>(row - 1);
+            RecentlyUsed::add(QString::fromUcs4(&c, 1));
+        }
 }
 
 void TASCII::Sloimprimibles1Click() {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,16 +14,20 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "find/CharacterCellDelegate.h"
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
+#include "find/GroupList.h"
+#include "find/RecentlyUsed.h"
 #include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
 #include "routes/RouteService.h"
+#include "rules/CharacterGroups.h"
 #include "rules/CharacterIndex.h"
 #include "rules/EmojiSequences.h"
 #include "rules/FindTexts.h"
@@ -48,7 +51,8 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
           [&platform](char32_t c, bool wait) { return platform.familyDrawing(c, wait); })),
       index_(std::make_unique<CharacterIndex>(platform.characterData())),
       search_(new QLineEdit(this)),
-      onlyTyped_(new QCheckBox(FindTexts::OnlyTyped.in(spanish), this)),
+      groups_(new GroupList(makeGroups(), spanish, this)),
+      groupsToggle_(new QPushButton(GroupTexts::Toggle.in(spanish), this)),
       view_(new QTableView(this)),
       model_(new FindResultsModel(*index_, *coverage_, layout_, spanish, this)),
       details_(new CharacterDetails(*index_, *coverage_, layout_, spanish, this)),
@@ -78,7 +82,11 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
             if (button->defaultAction() == clear)
                 button->setAccessibleName(T::ClearSearch.in(spanish));
     }
-    onlyTyped_->setObjectName(QStringLiteral("OnlyTyped"));
+    groupsToggle_->setObjectName(QStringLiteral("GroupsToggle"));
+    groupsToggle_->setCheckable(true);
+    groupsToggle_->setChecked(true);
+    groupsToggle_->setAutoDefault(false);
+    groupsToggle_->setToolTip(GroupTexts::ToggleTip.in(spanish));
 
     view_->setObjectName(QStringLiteral("Results"));
     view_->setAccessibleName(T::Results.in(spanish));
@@ -120,11 +128,16 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     auto* top = new QHBoxLayout;
     top->addWidget(label);
     top->addWidget(search_, 1);
+    top->addWidget(groupsToggle_);
     auto* split = new QSplitter(Qt::Horizontal, this);
+    // The groups' names read whole at about 24 characters.
+    groups_->setMinimumWidth(fontMetrics().averageCharWidth() * 16);
+    split->addWidget(groups_);
     split->addWidget(view_);
     split->addWidget(details_);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 0);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setStretchFactor(2, 0);
     split->setChildrenCollapsible(false);
     // The details read whole beside the results: about 36 characters wide.
     details_->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
@@ -133,18 +146,22 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     bottom->addWidget(copy_);
     auto* box = new QVBoxLayout(this);
     box->addLayout(top);
-    box->addWidget(onlyTyped_);
     suggestion_ = new QLabel(this);
     suggestion_->setObjectName(QStringLiteral("SuggestionLine"));
     suggestion_->hide();
     box->addWidget(suggestion_);
     box->addWidget(split, 1);
     box->addLayout(bottom);
-    resize(qMax(820, details_->minimumWidth() * 3), 520);
+    resize(qMax(820, details_->minimumWidth() * 3) + fontMetrics().averageCharWidth() * 24, 520);
+    split->setSizes({fontMetrics().averageCharWidth() * 24, width(), details_->minimumWidth()});
 
     connect(search_, &QLineEdit::textChanged, this, &FindWindow::runSearch);
     connect(search_, &QLineEdit::returnPressed, this, &FindWindow::copyCurrent);
-    connect(onlyTyped_, &QCheckBox::toggled, this, &FindWindow::runSearch);
+    connect(groups_, &GroupList::chosenChanged, this, &FindWindow::runSearch);
+    connect(groupsToggle_, &QPushButton::toggled, this, [this](bool shown) {
+        groups_->setVisible(shown);
+        Q_EMIT groupsShownChanged(shown);
+    });
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FindWindow::currentChanged);
     connect(view_, &QAbstractItemView::doubleClicked, this, &FindWindow::copyCurrent);
@@ -155,6 +172,9 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     search_->installEventFilter(this);
     view_->installEventFilter(this);
+    setTabOrder(search_, groupsToggle_);
+    setTabOrder(groupsToggle_, groups_->tree());
+    setTabOrder(groups_->tree(), view_);
 
     buildRanks();
     runSearch();
@@ -271,6 +291,9 @@ void FindWindow::placeBeside(const QWidget* main) {
 }
 
 void FindWindow::bringUp() {
+    // The recently used as they are now, when an empty line lists them.
+    if (!isVisible() && search_->text().trimmed().isEmpty())
+        runSearch();
     show();
     raise();
     activateWindow();
@@ -286,16 +309,66 @@ QString FindWindow::suggestionLine() const {
     return suggestion_->isHidden() ? QString() : suggestion_->text();
 }
 
-void FindWindow::runSearch() {
-    // What the layout types by its rank, then what another way types by
-    // that way's (searchRankOf), then the rest.
-    const auto rank = [this](char32_t c) {
+std::function<int(char32_t)> FindWindow::keyRank() const {
+    return [this](char32_t c) {
         const int typed = ranks_.value(c, -1);
         if (typed >= 0)
             return typed;
         return routes_ ? searchRankOf(routes_->first(c)) : static_cast<int>(KeyRank::Nothing);
     };
-    SearchResult found = index_->find(search_->text(), rank, onlyTyped_->isChecked(), spanish_);
+}
+
+std::vector<char32_t> FindWindow::typedFound(const QString& line) {
+    return index_->find(line, keyRank(), true, spanish_).codes;
+}
+
+std::vector<CharacterGroup> FindWindow::makeGroups() {
+    namespace T = GroupTexts;
+    std::vector<CharacterGroup> groups;
+    groups.push_back({GroupKeys::Recent, {}, T::Recent.in(true), T::Recent.in(false),
+                      [this] {
+                          std::vector<char32_t> out;
+                          for (const QString& entry : RecentlyUsed::instance().entries()) {
+                              const QList<uint> codes = entry.toUcs4();
+                              if (codes.size() == 1 && index_->contains(codes.front()))
+                                  out.push_back(codes.front());
+                          }
+                          return out;
+                      },
+                      false});
+    groups.push_back({GroupKeys::Typed, {}, T::Typed.in(true), T::Typed.in(false),
+                      [this] { return typedFound({}); }, false});
+    for (CharacterGroup& group : characterGroups(index_->data(), spanish_))
+        groups.push_back(std::move(group));
+    return groups;
+}
+
+void FindWindow::setGroupsShown(bool shown) {
+    groupsToggle_->setChecked(shown);
+    groups_->setVisible(shown);
+}
+
+bool FindWindow::groupsShown() const {
+    return groupsToggle_->isChecked();
+}
+
+void FindWindow::runSearch() {
+    // No group: the search over every character, or the recently used
+    // with an empty line. A group: its own characters with an empty line,
+    // else what the search finds of them, in the search's order.
+    const CharacterGroup* group = groups_->chosen();
+    const bool blank = search_->text().trimmed().isEmpty();
+    SearchResult found;
+    if (group && group->key == GroupKeys::Typed)
+        found = index_->find(search_->text(), keyRank(), true, spanish_);
+    else if (blank && group)
+        found.codes = groups_->items();
+    else if (blank)
+        found.codes = groups_->itemsOf(GroupKeys::Recent);
+    else {
+        found = index_->find(search_->text(), keyRank(), false, spanish_);
+        found.codes = groups_->within(std::move(found.codes));
+    }
     namespace T = FindTexts;
     suggestion_->setText(found.corrected.isEmpty()
                              ? QString()
@@ -340,6 +413,8 @@ bool FindWindow::copyCurrent() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(text);
     const bool copied = clipboard->text() == text;
+    if (copied)
+        RecentlyUsed::add(text);
     status_->setText(copied ? FindTexts::Copied.in(spanish_).arg(text)
                             : FindTexts::CopyFailed.in(spanish_));
     return copied;

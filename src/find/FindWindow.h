@@ -2,9 +2,10 @@
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,8 +14,10 @@ class QTableView;
 namespace glifora {
 
 class CharacterDetails;
+struct CharacterGroup;
 class CharacterIndex;
 class FindResultsModel;
+class GroupList;
 class GlyphCoverage;
 class KeyboardLayout;
 class Platform;
@@ -56,7 +59,12 @@ public:
 
     QLineEdit* searchLine() const { return search_; }
     QTableView* resultsView() const { return view_; }
-    QCheckBox* onlyTypedBox() const { return onlyTyped_; }
+    // The groups beside the results ("What this keyboard types" among
+    // them) and the button that shows and hides them.
+    GroupList* groupList() const { return groups_; }
+    QPushButton* groupsToggle() const { return groupsToggle_; }
+    void setGroupsShown(bool shown);
+    bool groupsShown() const;
     CharacterDetails* details() const { return details_; }
     QPushButton* copyButton() const { return copy_; }
     // The line under the results: their number, "Nothing found", "Copied".
@@ -74,6 +82,8 @@ Q_SIGNALS:
     void currentCharacterChanged(char32_t c);
     // The window was closed or hidden.
     void closed();
+    // The list of groups was shown or hidden from its button.
+    void groupsShownChanged(bool shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -81,6 +91,15 @@ protected:
 
 private:
     void buildRanks();
+    // The groups the list offers: the recently used, what the layout
+    // types, then Unicode's.
+    std::vector<CharacterGroup> makeGroups();
+    // The characters the layout types, by rank; with a line, those of them
+    // it finds.
+    std::vector<char32_t> typedFound(const QString& line);
+    // A character's rank: what the layout types by its rank, then what
+    // another way types by that way's, then the rest.
+    std::function<int(char32_t)> keyRank() const;
     void runSearch();
     void currentChanged();
     // The index of routes is found or switched: the cells, details and
@@ -101,7 +120,8 @@ private:
     bool keepingCurrent_ = false;
 
     QLineEdit* search_;
-    QCheckBox* onlyTyped_;
+    GroupList* groups_;
+    QPushButton* groupsToggle_;
     QTableView* view_;
     FindResultsModel* model_;
     CharacterDetails* details_;

@@ -82,6 +82,28 @@ public:
         Historic,  // historic or of limited use: Coptic, Gothic, Runic...
     };
     virtual ScriptUse scriptUse(char32_t c) const = 0;
+
+    // The script of c as a number, the same for every character of one
+    // script and the one scripts() gives it; Common and Inherited have
+    // their own.
+    virtual int script(char32_t c) const = 0;
+    struct Script {
+        int number = 0;
+        QString code;  // ISO 15924: "Latn", "Cyrl"
+    };
+    // Every script Unicode encodes that has letters, without Common and
+    // Inherited, in the order of their ISO 15924 codes.
+    virtual std::vector<Script> scripts() const = 0;
+    // A script's name in the interface language ("latín", "Latin"); the
+    // English one where the language has none.
+    virtual QString scriptName(int script, bool spanish) const = 0;
+    struct Block {
+        char32_t first = 0;
+        char32_t last = 0;
+        QString name;  // Unicode's English name, as blockName gives it
+    };
+    // Every Unicode block with its range, ascending.
+    virtual std::vector<Block> blocks() const = 0;
 };
 
 }  // namespace glifora

@@ -1,6 +1,8 @@
 #include "platform/icu/IcuCharacterData.h"
 
 #include <unicode/uchar.h>
+#include <unicode/ucpmap.h>
+#include <unicode/uloc.h>
 #include <unicode/unorm2.h>
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
@@ -236,6 +238,86 @@ CharacterData::ScriptUse IcuCharacterData::scriptUse(char32_t c) const {
     return usage == USCRIPT_USAGE_EXCLUDED || usage == USCRIPT_USAGE_LIMITED_USE
                ? ScriptUse::Historic
                : ScriptUse::Everyday;
+}
+
+int IcuCharacterData::script(char32_t c) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+    return U_FAILURE(status) ? USCRIPT_UNKNOWN : script;
+}
+
+std::vector<CharacterData::Script> IcuCharacterData::scripts() const {
+    // A script with letters is one whose sample character is a letter: ICU
+    // keeps one for each script Unicode encodes (Braille's is a symbol).
+    std::vector<Script> scripts;
+    for (int number = 0; number < u_getIntPropertyMaxValue(UCHAR_SCRIPT) + 1; ++number) {
+        const auto code = static_cast<UScriptCode>(number);
+        if (code == USCRIPT_COMMON || code == USCRIPT_INHERITED || code == USCRIPT_UNKNOWN ||
+            uscript_getUsage(code) == USCRIPT_USAGE_NOT_ENCODED)
+            continue;
+        UChar sample[8];
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t length = uscript_getSampleString(code, sample, std::size(sample), &status);
+        if (U_FAILURE(status) || length <= 0)
+            continue;
+        UChar32 first;
+        int32_t at = 0;
+        U16_NEXT(sample, at, length, first);
+        if ((U_GET_GC_MASK(first) & U_GC_L_MASK) == 0)
+            continue;
+        const char* iso = uscript_getShortName(code);
+        if (iso)
+            scripts.push_back({number, QString::fromLatin1(iso)});
+    }
+    std::sort(scripts.begin(), scripts.end(),
+              [](const Script& a, const Script& b) { return a.code < b.code; });
+    return scripts;
+}
+
+QString IcuCharacterData::scriptName(int script, bool spanish) const {
+    const auto code = static_cast<UScriptCode>(script);
+    const char* iso = uscript_getShortName(code);
+    if (!iso)
+        return {};
+    // The script's name in a locale is the one of a locale id with that
+    // script ("und_Latn"); ICU gives the code itself when it has no name.
+    const QByteArray id = QByteArrayLiteral("und_") + iso;
+    for (const char* language : {spanish ? "es" : "en", "en"}) {
+        UChar name[96];
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t length =
+            uloc_getDisplayScript(id.constData(), language, name, std::size(name), &status);
+        if (U_SUCCESS(status) && length > 0 && status != U_USING_DEFAULT_WARNING) {
+            QString text = QString::fromUtf16(name, length);
+            if (text != QLatin1StringView(iso))
+                return text;
+        }
+    }
+    // ICU's long property name: "Old_Italic".
+    const char* longName = uscript_getName(code);
+    return longName ? QString::fromLatin1(longName).replace(u'_', u' ') : QString::fromLatin1(iso);
+}
+
+std::vector<CharacterData::Block> IcuCharacterData::blocks() const {
+    std::vector<Block> blocks;
+    UErrorCode status = U_ZERO_ERROR;
+    const UCPMap* map = u_getIntPropertyMap(UCHAR_BLOCK, &status);
+    if (U_FAILURE(status) || !map)
+        return blocks;
+    UChar32 start = 0;
+    UChar32 end;
+    uint32_t value = 0;
+    while ((end = ucpmap_getRange(map, start, UCPMAP_RANGE_NORMAL, 0, nullptr, nullptr,
+                                  &value)) >= 0) {
+        if (value != UBLOCK_NO_BLOCK) {
+            const char* name = u_getPropertyValueName(UCHAR_BLOCK, static_cast<int32_t>(value),
+                                                      U_LONG_PROPERTY_NAME);
+            blocks.push_back({static_cast<char32_t>(start), static_cast<char32_t>(end),
+                              name ? unicodeBlockName(name) : QString()});
+        }
+        start = end + 1;
+    }
+    return blocks;
 }
 
 }  // namespace glifora

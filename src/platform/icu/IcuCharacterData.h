@@ -24,6 +24,10 @@ public:
     std::u32string decomposition(char32_t c) const override;
     bool emojiPresentation(char32_t c) const override;
     ScriptUse scriptUse(char32_t c) const override;
+    int script(char32_t c) const override;
+    std::vector<Script> scripts() const override;
+    QString scriptName(int script, bool spanish) const override;
+    std::vector<Block> blocks() const override;
 
 private:
     std::string_view aliasOf(char32_t c) const;

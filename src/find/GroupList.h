@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <vector>
+
+#include "rules/CharacterGroups.h"
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace glifora {
+
+// The list of groups beside the Find window's results, under its heading
+// ("Grupos", Alt+G): "All characters" first (no group), then each group
+// with those listed under it. The current entry is the chosen group, and
+// stays marked (in bold) while the keyboard is elsewhere. A group's
+// characters are made at its first choice; a fixed group's are kept.
+class GroupList : public QWidget {
+    Q_OBJECT
+public:
+    GroupList(std::vector<CharacterGroup> groups, bool spanish, QWidget* parent = nullptr);
+    ~GroupList() override;
+
+    // The chosen group; null for all characters.
+    const CharacterGroup* chosen() const { return chosen_; }
+    // Chooses the group of that key, or all characters for an empty one;
+    // false, and nothing changes, when no group has it.
+    bool choose(const QString& key);
+    // The chosen group's characters in its own order; empty for none.
+    const std::vector<char32_t>& items();
+    // The characters of the group of that key, made anew; empty when no
+    // group has it.
+    std::vector<char32_t> itemsOf(const QString& key) const;
+    // `found` without what the chosen group does not hold, in its order.
+    std::vector<char32_t> within(std::vector<char32_t> found);
+
+    QTreeWidget* tree() const { return tree_; }
+    QLabel* heading() const { return heading_; }
+    // The shown name of the group of that key; empty when none has it.
+    QString nameOf(const QString& key) const;
+
+Q_SIGNALS:
+    void chosenChanged();
+
+private:
+    struct Members {
+        std::vector<char32_t> items;
+        std::vector<char32_t> sorted;  // empty when items are in code order
+    };
+    const Members& members();
+    void currentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+
+    std::vector<CharacterGroup> groups_;
+    bool spanish_;
+    QLabel* heading_;
+    QTreeWidget* tree_;
+    const CharacterGroup* chosen_ = nullptr;
+    QHash<QString, Members> kept_;
+    Members changing_;  // the last made of a group that is not fixed
+};
+
+}  // namespace glifora
