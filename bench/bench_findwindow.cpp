@@ -1,7 +1,8 @@
 // The Find window on the X server of DISPLAY with the live keymap: opening it
 // the first time (ICU's names, the search index, the layout's index of keys,
 // up to the first paint), a keystroke in the search line up to its results
-// painted for the widest query (one letter), and the memory it takes.
+// painted for the widest query (one letter), a group chosen up to its list
+// painted, and the memory it takes, with every group browsed too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,12 +10,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QWindow>
 #include <cstdio>
 #include <memory>
 
 #include "app/UnidadTabla.h"
 #include "find/FindWindow.h"
+#include "find/GroupList.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "rules/InterfaceLanguage.h"
@@ -87,6 +90,33 @@ void BM_KeystrokeToResultsPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeToResultsPainted)->Unit(benchmark::kMillisecond);
 
+// A group chosen in the list up to its list painted: its characters (made
+// at the first choice, kept after), the model reset and the repaint. Back
+// to all characters untimed.
+const char* const BrowsedGroups[] = {
+    "currency", "script:Cyrl", "script:Latn", "symbols", "block:CJK Unified Ideographs Extension A",
+};
+
+void BM_ChooseGroupToPainted(benchmark::State& state) {
+    LinuxPlatform platform;
+    std::unique_ptr<FindWindow> window = openWindow(platform);
+    QWidget* viewport = window->resultsView()->viewport();
+    const QString key = QString::fromLatin1(BrowsedGroups[state.range(0)]);
+    int results = 0;
+    for (auto _ : state) {
+        window->groupList()->choose(key);
+        viewport->repaint();
+        state.PauseTiming();
+        results = window->resultsView()->model()->rowCount();
+        window->groupList()->choose(QString());
+        state.ResumeTiming();
+    }
+    state.SetLabel(key.toStdString());
+    state.counters["results"] = results;
+}
+BENCHMARK(BM_ChooseGroupToPainted)->DenseRange(0, std::size(BrowsedGroups) - 1)
+    ->Unit(benchmark::kMillisecond);
+
 long residentKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -120,6 +150,28 @@ int main(int argc, char** argv) {
         const qint64 cold = timer.elapsed();
         std::printf("first opening beside the main window: %lld ms; resident memory %+.1f MB\n",
                     static_cast<long long>(cold), (residentKiB() - before) / 1024.0);
+        // Each group chosen once, the first time (its characters made), the
+        // slowest of those up to 10,000 characters; then what every group
+        // browsed adds.
+        const long opened = residentKiB();
+        qint64 slowest = 0;
+        QString slowestKey;
+        int groups = 0;
+        QTreeWidget* tree = window->groupList()->tree();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            timer.restart();
+            tree->setCurrentItem(*it);
+            window->resultsView()->viewport()->repaint();
+            const qint64 took = timer.nsecsElapsed();
+            ++groups;
+            if (window->resultsView()->model()->rowCount() <= 10000 && took > slowest) {
+                slowest = took;
+                slowestKey = (*it)->text(0);
+            }
+        }
+        std::printf("%d groups each chosen first: slowest up to 10,000 characters %.1f ms (%s); "
+                    "resident memory after all %+.1f MB\n",
+                    groups, slowest / 1e6, qPrintable(slowestKey), (residentKiB() - opened) / 1024.0);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

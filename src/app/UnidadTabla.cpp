@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/FindWindowLink.h"
 #include "app/KeyboardWindowLink.h"
@@ -492,12 +493,15 @@ void TASCII::BitBtn2Click() {
     const QString text =
         clipboardText(range, [this](int col, int row) { return StringGrid1->Cells(col, row); });
     table_->copySelection();
-    // What reached the clipboard is recently used, in the table's order; a
-    // copy of more rows than the list holds is the table's, not a use.
-    if (range.Bottom - range.Top < RecentCharacters::Limit &&
-        QGuiApplication::clipboard()->text() == text)
-        for (int row = range.Bottom; row >= range.Top; --row) {
-            const char32_t c = static_cast<char32_t>(row - 1);
+    // The characters of a copy that holds them are recently used, in the
+    // table's order; a copy of more rows than the list holds is the
+    // table's, not a use.
+    const int top = std::max(std::min(range.Top, range.Bottom), 1);
+    const int bottom = std::min(std::max(range.Top, range.Bottom), 256);
+    if (std::min(range.Left, range.Right) <= 1 && std::max(range.Left, range.Right) >= 1 &&
+        bottom - top < RecentCharacters::Limit && QGuiApplication::clipboard()->text() == text)
+        for (int row = bottom; row >= top; --row) {
+            const auto c = static_cast<char32_t>(row - 1);
             RecentlyUsed::add(QString::fromUcs4(&c, 1));
         }
 }
