@@ -103,8 +103,12 @@ void BM_ChooseGroupToPainted(benchmark::State& state) {
     QWidget* viewport = window->resultsView()->viewport();
     const QString key = QString::fromLatin1(BrowsedGroups[state.range(0)]);
     int results = 0;
+    qint64 chosen = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
+        timer.start();
         window->groupList()->choose(key);
+        chosen += timer.nsecsElapsed();
         viewport->repaint();
         state.PauseTiming();
         results = window->resultsView()->model()->rowCount();
@@ -113,6 +117,10 @@ void BM_ChooseGroupToPainted(benchmark::State& state) {
     }
     state.SetLabel(key.toStdString());
     state.counters["results"] = results;
+    // How much of it is the choice (the characters, the model, the details
+    // of the first), the rest the paint.
+    state.counters["chosen_ms"] = benchmark::Counter(
+        chosen / 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ChooseGroupToPainted)->DenseRange(0, std::size(BrowsedGroups) - 1)
     ->Unit(benchmark::kMillisecond);
@@ -150,28 +158,39 @@ int main(int argc, char** argv) {
         const qint64 cold = timer.elapsed();
         std::printf("first opening beside the main window: %lld ms; resident memory %+.1f MB\n",
                     static_cast<long long>(cold), (residentKiB() - before) / 1024.0);
-        // Each group chosen once, the first time (its characters made), the
-        // slowest of those up to 10,000 characters; then what every group
-        // browsed adds.
+        // Each group chosen once, the first time: its characters made and
+        // the model reset, then the list painted (the first paint of a
+        // script may look for fonts); the slowest of each up to 10,000
+        // characters; then what every group browsed adds.
         const long opened = residentKiB();
-        qint64 slowest = 0;
-        QString slowestKey;
+        qint64 slowestMade = 0, slowestPainted = 0;
+        QString slowMade, slowPainted;
         int groups = 0;
         QTreeWidget* tree = window->groupList()->tree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) tree->topLevelItem(i)->setExpanded(true);
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             timer.restart();
             tree->setCurrentItem(*it);
+            const qint64 made = timer.nsecsElapsed();
             window->resultsView()->viewport()->repaint();
-            const qint64 took = timer.nsecsElapsed();
+            const qint64 painted = timer.nsecsElapsed() - made;
             ++groups;
-            if (window->resultsView()->model()->rowCount() <= 10000 && took > slowest) {
-                slowest = took;
-                slowestKey = (*it)->text(0);
+            if (window->resultsView()->model()->rowCount() > 10000)
+                continue;
+            if (made > slowestMade) {
+                slowestMade = made;
+                slowMade = (*it)->text(0);
+            }
+            if (painted > slowestPainted) {
+                slowestPainted = painted;
+                slowPainted = (*it)->text(0);
             }
         }
-        std::printf("%d groups each chosen first: slowest up to 10,000 characters %.1f ms (%s); "
-                    "resident memory after all %+.1f MB\n",
-                    groups, slowest / 1e6, qPrintable(slowestKey), (residentKiB() - opened) / 1024.0);
+        std::printf("%d groups each chosen first, up to 10,000 characters: made in %.1f ms at "
+                    "most (%s), painted in %.1f ms at most (%s); resident memory after all %+.1f "
+                    "MB\n",
+                    groups, slowestMade / 1e6, qPrintable(slowMade), slowestPainted / 1e6,
+                    qPrintable(slowPainted), (residentKiB() - opened) / 1024.0);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -19,6 +19,7 @@
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
+#include "find/GroupList.h"
 #include "keyboard/KeyboardWindow.h"
 #include "platform/linux/FontCatalog.h"
 #include "platform/test/TestPlatform.h"
@@ -288,6 +289,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         cut << test::cutTexts(find);
         test::checkHeader(find->resultsView()->horizontalHeader(), cut);
+        // The groups' own names whole beside the results.
+        test::checkTreeItems(find->groupList()->tree(), cut);
         find->searchLine()->setText(QStringLiteral("a acute"));
         QVERIFY(find->copyCurrent());
         QCoreApplication::processEvents();

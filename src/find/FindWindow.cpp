@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -51,7 +52,7 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
           [&platform](char32_t c, bool wait) { return platform.familyDrawing(c, wait); })),
       index_(std::make_unique<CharacterIndex>(platform.characterData())),
       search_(new QLineEdit(this)),
-      groups_(new GroupList(makeGroups(), spanish, this)),
+      groups_(new GroupList([this] { return makeGroups(); }, spanish, this)),
       groupsToggle_(new QPushButton(GroupTexts::Toggle.in(spanish), this)),
       view_(new QTableView(this)),
       model_(new FindResultsModel(*index_, *coverage_, layout_, spanish, this)),
@@ -130,8 +131,6 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     top->addWidget(search_, 1);
     top->addWidget(groupsToggle_);
     auto* split = new QSplitter(Qt::Horizontal, this);
-    // The groups' names read whole at about 24 characters.
-    groups_->setMinimumWidth(fontMetrics().averageCharWidth() * 16);
     split->addWidget(groups_);
     split->addWidget(view_);
     split->addWidget(details_);
@@ -152,8 +151,7 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     box->addWidget(suggestion_);
     box->addWidget(split, 1);
     box->addLayout(bottom);
-    resize(qMax(820, details_->minimumWidth() * 3) + fontMetrics().averageCharWidth() * 24, 520);
-    split->setSizes({fontMetrics().averageCharWidth() * 24, width(), details_->minimumWidth()});
+    resize(qMax(820, details_->minimumWidth() * 3) + groups_->minimumWidth(), 520);
 
     connect(search_, &QLineEdit::textChanged, this, &FindWindow::runSearch);
     connect(search_, &QLineEdit::returnPressed, this, &FindWindow::copyCurrent);
@@ -172,6 +170,8 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     search_->installEventFilter(this);
     view_->installEventFilter(this);
+    // The groups are listed once the results are first painted.
+    view_->viewport()->installEventFilter(this);
     setTabOrder(search_, groupsToggle_);
     setTabOrder(groupsToggle_, groups_->tree());
     setTabOrder(groups_->tree(), view_);
@@ -322,20 +322,21 @@ std::vector<char32_t> FindWindow::typedFound(const QString& line) {
     return index_->find(line, keyRank(), true, spanish_).codes;
 }
 
+std::vector<char32_t> FindWindow::recentCodes() const {
+    std::vector<char32_t> out;
+    for (const QString& entry : RecentlyUsed::instance().entries()) {
+        const QList<uint> codes = entry.toUcs4();
+        if (codes.size() == 1 && index_->contains(codes.front()))
+            out.push_back(codes.front());
+    }
+    return out;
+}
+
 std::vector<CharacterGroup> FindWindow::makeGroups() {
     namespace T = GroupTexts;
     std::vector<CharacterGroup> groups;
     groups.push_back({GroupKeys::Recent, {}, T::Recent.in(true), T::Recent.in(false),
-                      [this] {
-                          std::vector<char32_t> out;
-                          for (const QString& entry : RecentlyUsed::instance().entries()) {
-                              const QList<uint> codes = entry.toUcs4();
-                              if (codes.size() == 1 && index_->contains(codes.front()))
-                                  out.push_back(codes.front());
-                          }
-                          return out;
-                      },
-                      false});
+                      [this] { return recentCodes(); }, false});
     groups.push_back({GroupKeys::Typed, {}, T::Typed.in(true), T::Typed.in(false),
                       [this] { return typedFound({}); }, false});
     for (CharacterGroup& group : characterGroups(index_->data(), spanish_))
@@ -364,7 +365,7 @@ void FindWindow::runSearch() {
     else if (blank && group)
         found.codes = groups_->items();
     else if (blank)
-        found.codes = groups_->itemsOf(GroupKeys::Recent);
+        found.codes = recentCodes();
     else {
         found = index_->find(search_->text(), keyRank(), false, spanish_);
         found.codes = groups_->within(std::move(found.codes));
@@ -421,6 +422,10 @@ bool FindWindow::copyCurrent() {
 }
 
 bool FindWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Paint && watched == view_->viewport()) {
+        view_->viewport()->removeEventFilter(this);
+        QTimer::singleShot(0, groups_, &GroupList::fill);
+    }
     if (e->type() == QEvent::ShortcutOverride && watched == search_) {
         // Ctrl+C in the search line copies its selected text when there is
         // some, else the current result.

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -13,9 +14,9 @@ constexpr int IndexRole = Qt::UserRole;  // the group's place in groups_; -1 for
 
 }  // namespace
 
-GroupList::GroupList(std::vector<CharacterGroup> groups, bool spanish, QWidget* parent)
+GroupList::GroupList(MakeGroups make, bool spanish, QWidget* parent)
     : QWidget(parent),
-      groups_(std::move(groups)),
+      make_(std::move(make)),
       spanish_(spanish),
       heading_(new QLabel(GroupTexts::Heading.in(spanish), this)),
       tree_(new QTreeWidget(this)) {
@@ -33,20 +34,15 @@ GroupList::GroupList(std::vector<CharacterGroup> groups, bool spanish, QWidget* 
 
     auto* everything = new QTreeWidgetItem(tree_, {T::Everything.in(spanish)});
     everything->setData(0, IndexRole, -1);
-    QHash<QString, QTreeWidgetItem*> byKey;
-    for (std::size_t i = 0; i < groups_.size(); ++i) {
-        const CharacterGroup& group = groups_[i];
-        QTreeWidgetItem* above = byKey.value(group.parent);
-        const QString name = group.name(spanish);
-        auto* item = above ? new QTreeWidgetItem(above, {name}) : new QTreeWidgetItem(tree_, {name});
-        item->setData(0, IndexRole, static_cast<int>(i));
-        item->setToolTip(0, name);
-        byKey.insert(group.key, item);
-    }
     tree_->setCurrentItem(everything);
     QFont chosenFont = everything->font(0);
     chosenFont.setBold(true);
     everything->setFont(0, chosenFont);
+
+    fitNames({T::Everything.in(spanish), T::Recent.in(spanish), T::Typed.in(spanish),
+              T::Punctuation.in(spanish), T::Symbols.in(spanish), T::Currency.in(spanish),
+              T::Arrows.in(spanish), T::Mathematics.in(spanish), T::Letters.in(spanish),
+              T::Blocks.in(spanish)});
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -56,6 +52,83 @@ GroupList::GroupList(std::vector<CharacterGroup> groups, bool spanish, QWidget* 
 }
 
 GroupList::~GroupList() = default;
+
+void GroupList::fitNames(const QStringList& names) {
+    // Each name whole in bold, as the chosen one is drawn, beside the
+    // branch marks and the scroll bar.
+    QFont bold = tree_->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = metrics.horizontalAdvance(heading_->text());
+    for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
+    const QStyle* style = tree_->style();
+    const int room = widest + tree_->indentation() +
+                     2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree_) + 4 +
+                     2 * tree_->frameWidth() +
+                     style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
+    if (room > minimumWidth())
+        setMinimumWidth(room);
+}
+
+void GroupList::fill() {
+    if (!make_)
+        return;
+    groups_ = make_();
+    make_ = {};
+    // The top level now; what is listed under a group when it is first
+    // opened (some five hundred scripts and blocks no one may look at).
+    for (std::size_t i = 0; i < groups_.size(); ++i)
+        if (!groups_[i].parent.isEmpty())
+            under_[groups_[i].parent].push_back(i);
+    QList<QTreeWidgetItem*> top;
+    for (std::size_t i = 0; i < groups_.size(); ++i)
+        if (groups_[i].parent.isEmpty())
+            top.append(makeItem(i));
+    tree_->addTopLevelItems(top);
+    QStringList names;
+    for (const QTreeWidgetItem* item : top) names.append(item->text(0));
+    fitNames(names);
+    connect(tree_, &QTreeWidget::itemExpanded, this, &GroupList::open);
+}
+
+QTreeWidgetItem* GroupList::makeItem(std::size_t index) {
+    const CharacterGroup& group = groups_[index];
+    const QString name = group.name(spanish_);
+    auto* item = new QTreeWidgetItem(QStringList{name});
+    item->setData(0, IndexRole, static_cast<int>(index));
+    item->setToolTip(0, name);
+    if (under_.contains(group.key))
+        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    items_.insert(group.key, item);
+    return item;
+}
+
+void GroupList::open(QTreeWidgetItem* item) {
+    const int index = item->data(0, IndexRole).toInt();
+    if (index < 0 || item->childCount() > 0)
+        return;
+    const auto it = under_.constFind(groups_[static_cast<std::size_t>(index)].key);
+    if (it == under_.cend())
+        return;
+    QList<QTreeWidgetItem*> children;
+    for (const std::size_t i : *it) children.append(makeItem(i));
+    item->addChildren(children);
+}
+
+QTreeWidgetItem* GroupList::itemOf(const QString& key) {
+    if (QTreeWidgetItem* item = items_.value(key))
+        return item;
+    // Listed under a group not opened yet: that group's items made.
+    const auto group = std::find_if(groups_.begin(), groups_.end(),
+                                    [&](const CharacterGroup& g) { return g.key == key; });
+    if (group == groups_.end() || group->parent.isEmpty())
+        return nullptr;
+    QTreeWidgetItem* above = itemOf(group->parent);
+    if (!above)
+        return nullptr;
+    open(above);
+    return items_.value(key);
+}
 
 void GroupList::currentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
     if (!current)
@@ -77,27 +150,25 @@ void GroupList::currentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previo
 }
 
 bool GroupList::choose(const QString& key) {
-    QTreeWidgetItemIterator it(tree_);
-    for (; *it; ++it) {
-        const int index = (*it)->data(0, IndexRole).toInt();
-        if (key.isEmpty() ? index < 0
-                          : index >= 0 && groups_[static_cast<std::size_t>(index)].key == key) {
-            tree_->setCurrentItem(*it);
-            tree_->scrollToItem(*it);
-            return true;
-        }
-    }
-    return false;
+    fill();
+    QTreeWidgetItem* item = key.isEmpty() ? tree_->topLevelItem(0) : itemOf(key);
+    if (!item)
+        return false;
+    tree_->setCurrentItem(item);
+    tree_->scrollToItem(item);
+    return true;
 }
 
-QString GroupList::nameOf(const QString& key) const {
+QString GroupList::nameOf(const QString& key) {
+    fill();
     for (const CharacterGroup& group : groups_)
         if (group.key == key)
             return group.name(spanish_);
     return {};
 }
 
-std::vector<char32_t> GroupList::itemsOf(const QString& key) const {
+std::vector<char32_t> GroupList::itemsOf(const QString& key) {
+    fill();
     for (const CharacterGroup& group : groups_)
         if (group.key == key)
             return group.items();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "rules/CharacterGroups.h"
@@ -17,11 +18,18 @@ namespace glifora {
 // with those listed under it. The current entry is the chosen group, and
 // stays marked (in bold) while the keyboard is elsewhere. A group's
 // characters are made at its first choice; a fixed group's are kept.
+// Every question fills the list first.
 class GroupList : public QWidget {
     Q_OBJECT
 public:
-    GroupList(std::vector<CharacterGroup> groups, bool spanish, QWidget* parent = nullptr);
+    // The groups are made by `make` at the first fill(), not before: the
+    // window shows its results first.
+    using MakeGroups = std::function<std::vector<CharacterGroup>()>;
+    GroupList(MakeGroups make, bool spanish, QWidget* parent = nullptr);
     ~GroupList() override;
+
+    // Makes the groups and lists them, once.
+    void fill();
 
     // The chosen group; null for all characters.
     const CharacterGroup* chosen() const { return chosen_; }
@@ -32,14 +40,17 @@ public:
     const std::vector<char32_t>& items();
     // The characters of the group of that key, made anew; empty when no
     // group has it.
-    std::vector<char32_t> itemsOf(const QString& key) const;
+    std::vector<char32_t> itemsOf(const QString& key);
     // `found` without what the chosen group does not hold, in its order.
     std::vector<char32_t> within(std::vector<char32_t> found);
 
-    QTreeWidget* tree() const { return tree_; }
+    QTreeWidget* tree() {
+        fill();
+        return tree_;
+    }
     QLabel* heading() const { return heading_; }
     // The shown name of the group of that key; empty when none has it.
-    QString nameOf(const QString& key) const;
+    QString nameOf(const QString& key);
 
 Q_SIGNALS:
     void chosenChanged();
@@ -50,14 +61,25 @@ private:
         std::vector<char32_t> sorted;  // empty when items are in code order
     };
     const Members& members();
+    QTreeWidgetItem* makeItem(std::size_t index);
+    // At least as wide as each of these names needs.
+    void fitNames(const QStringList& names);
+    // Lists under an item the groups listed under its group, once.
+    void open(QTreeWidgetItem* item);
+    // The item of a group, made when it is listed under one not opened yet.
+    QTreeWidgetItem* itemOf(const QString& key);
     void currentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
 
+    MakeGroups make_;
     std::vector<CharacterGroup> groups_;
     bool spanish_;
     QLabel* heading_;
     QTreeWidget* tree_;
     const CharacterGroup* chosen_ = nullptr;
     QHash<QString, Members> kept_;
+    // The groups listed under each group, by its key, in their order.
+    QHash<QString, std::vector<std::size_t>> under_;
+    QHash<QString, QTreeWidgetItem*> items_;
     Members changing_;  // the last made of a group that is not fixed
 };
 

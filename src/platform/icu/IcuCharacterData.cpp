@@ -7,7 +7,6 @@
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace glifora {
@@ -124,16 +123,21 @@ QString nameOf(char32_t c, UCharNameChoice choice) {
 
 // ICU's long block names join words with underscores ("Latin_1_Supplement",
 // "Latin_Extended_A", "Miscellaneous_Symbols_And_Arrows"); Unicode's own
-// block list writes "Latin-1 Supplement", "Latin Extended-A", "... and Arrows".
+// block list writes "Latin-1 Supplement", "Latin Extended-A", "... and
+// Arrows", but "CJK Unified Ideographs Extension A" and "Phags-pa". Made
+// by hand: every block's name is made when the blocks are listed.
 QString unicodeBlockName(const char* icuName) {
     QString name = QString::fromLatin1(icuName);
-    name.replace(QStringLiteral("Latin_1"), QStringLiteral("Latin-1"));
-    static const QRegularExpression finalLetter(QStringLiteral("_([A-Z])$"));
-    name.replace(finalLetter, QStringLiteral("-\\1"));
+    if (name == QLatin1StringView("Phags_Pa"))
+        return QStringLiteral("Phags-pa");
+    name.replace(QLatin1StringView("Latin_1"), QLatin1StringView("Latin-1"));
+    const qsizetype size = name.size();
+    if (size > 2 && name[size - 2] == u'_' && name[size - 1].isUpper() &&
+        !QStringView(name).chopped(2).endsWith(QLatin1StringView("Extension")))
+        name[size - 2] = u'-';
     name.replace(u'_', u' ');
-    for (const char* small : {"And", "For", "Of"})
-        name.replace(QLatin1StringView(" ") + QLatin1StringView(small) + QLatin1StringView(" "),
-                     u' ' + QString::fromLatin1(small).toLower() + u' ');
+    for (const char* small : {" And ", " For ", " Of "})
+        name.replace(QLatin1StringView(small), QString::fromLatin1(small).toLower());
     return name;
 }
 
