@@ -119,10 +119,11 @@ void BM_ChooseGroupToPainted(benchmark::State& state) {
     state.counters["results"] = results;
     // How much of it is the choice (the characters, the model, the details
     // of the first), the rest the paint.
-    state.counters["chosen_ms"] = benchmark::Counter(
-        chosen / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["chosen_ms"] =
+        benchmark::Counter(chosen / 1e6, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ChooseGroupToPainted)->DenseRange(0, std::size(BrowsedGroups) - 1)
+BENCHMARK(BM_ChooseGroupToPainted)
+    ->DenseRange(0, std::size(BrowsedGroups) - 1)
     ->Unit(benchmark::kMillisecond);
 
 long residentKiB() {
@@ -167,7 +168,8 @@ int main(int argc, char** argv) {
         QString slowMade, slowPainted;
         int groups = 0;
         QTreeWidget* tree = window->groupList()->tree();
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) tree->topLevelItem(i)->setExpanded(true);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setExpanded(true);
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             timer.restart();
             tree->setCurrentItem(*it);
@@ -186,11 +188,12 @@ int main(int argc, char** argv) {
                 slowPainted = (*it)->text(0);
             }
         }
-        std::printf("%d groups each chosen first, up to 10,000 characters: made in %.1f ms at "
-                    "most (%s), painted in %.1f ms at most (%s); resident memory after all %+.1f "
-                    "MB\n",
-                    groups, slowestMade / 1e6, qPrintable(slowMade), slowestPainted / 1e6,
-                    qPrintable(slowPainted), (residentKiB() - opened) / 1024.0);
+        std::printf(
+            "%d groups each chosen first, up to 10,000 characters: made in %.1f ms at "
+            "most (%s), painted in %.1f ms at most (%s); resident memory after all %+.1f "
+            "MB\n",
+            groups, slowestMade / 1e6, qPrintable(slowMade), slowestPainted / 1e6,
+            qPrintable(slowPainted), (residentKiB() - opened) / 1024.0);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -114,7 +114,8 @@ inline void checkTreeItems(QTreeWidget* tree, QStringList& cut) {
         QFont bold = item->font(0);
         bold.setBold(true);
         const QRect room = tree->visualItemRect(item);
-        const int margin = 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 2;
+        const int margin =
+            2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 2;
         const QSize needed(QFontMetrics(bold).horizontalAdvance(item->text(0)) + margin,
                            QFontMetrics(bold).height());
         const int right = tree->viewport()->width();

@@ -46,10 +46,12 @@ private Q_SLOTS:
         QTest::newRow("currency") << "currency" << u"€£¥₹$"_qs << u"aE"_qs << Never::Letters;
         QTest::newRow("cyrillic letters")
             << "script:Cyrl" << u"жӂЖя"_qs << u"a"_qs << Never::LatinLetters;
-        QTest::newRow("latin letters") << "script:Latn" << u"aZñß"_qs << u"ж1."_qs << Never::Nothing;
+        QTest::newRow("latin letters")
+            << "script:Latn" << u"aZñß"_qs << u"ж1."_qs << Never::Nothing;
         QTest::newRow("greek letters") << "script:Grek" << u"λαπΩ"_qs << u"a"_qs << Never::Nothing;
         QTest::newRow("arrows") << "arrows" << u"→⇒←↑⬅"_qs << u"a+"_qs << Never::Letters;
-        QTest::newRow("punctuation") << "punctuation" << u"¿¡.,«»—"_qs << u"a€"_qs << Never::Letters;
+        QTest::newRow("punctuation")
+            << "punctuation" << u"¿¡.,«»—"_qs << u"a€"_qs << Never::Letters;
         QTest::newRow("mathematics") << "mathematics" << u"+∑√∞≠"_qs << u"a€"_qs << Never::Letters;
         QTest::newRow("symbols") << "symbols" << u"©®★♥"_qs << u"a.€"_qs << Never::Letters;
         QTest::newRow("letters") << "letters" << u"añжλ中"_qs << u"1.€"_qs << Never::Nothing;
@@ -68,7 +70,8 @@ private Q_SLOTS:
         const auto has = [&](char32_t c) {
             return std::binary_search(items.begin(), items.end(), c);
         };
-        for (const char32_t c : holds.toUcs4()) QVERIFY2(has(c), qPrintable(QString::fromUcs4(&c, 1)));
+        for (const char32_t c : holds.toUcs4())
+            QVERIFY2(has(c), qPrintable(QString::fromUcs4(&c, 1)));
         for (const char32_t c : holdsNot.toUcs4())
             QVERIFY2(!has(c), qPrintable(QString::fromUcs4(&c, 1)));
         const CharacterGroup* latin = groupOf(groups, QStringLiteral("script:Latn"));
@@ -127,7 +130,8 @@ private Q_SLOTS:
     // Most recent first, once each, at most forty.
     void recentOrderAndLimit() {
         QStringList list;
-        for (char32_t c = 0x41; c < 0x41 + 45; ++c) list = RecentCharacters::with(list, QString::fromUcs4(&c, 1));
+        for (char32_t c = 0x41; c < 0x41 + 45; ++c)
+            list = RecentCharacters::with(list, QString::fromUcs4(&c, 1));
         QCOMPARE(list.size(), RecentCharacters::Limit);
         QCOMPARE(list.front(), QString(QChar(0x41 + 44)));
         QCOMPARE(list.back(), QString(QChar(0x41 + 5)));
@@ -145,12 +149,13 @@ private Q_SLOTS:
     void recentFromADamagedValue_data() {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("kept") << QVariant(u"€\n£\n🇪🇸"_qs) << QStringList{u"€"_qs, u"£"_qs, u"🇪🇸"_qs};
+        QTest::newRow("kept") << QVariant(u"€\n£\n🇪🇸"_qs)
+                              << QStringList{u"€"_qs, u"£"_qs, u"🇪🇸"_qs};
         QTest::newRow("bad lines left out")
             << QVariant(u"€\n\u0007\n"_qs + QChar(0xDC00) + u"\n\n£\n€\n\uFFFD"_qs)
             << QStringList{u"€"_qs, u"£"_qs};
-        QTest::newRow("too long a line") << QVariant(QString(40, u'x') + u"\n€"_qs)
-                                         << QStringList{u"€"_qs};
+        QTest::newRow("too long a line")
+            << QVariant(QString(40, u'x') + u"\n€"_qs) << QStringList{u"€"_qs};
         QTest::newRow("bytes as UTF-8") << QVariant(QByteArray("\xE2\x82\xAC\n\xFF\xFE\n\xC2\xA3"))
                                         << QStringList{u"€"_qs, u"£"_qs};
         QTest::newRow("a list edited by hand")

@@ -17,8 +17,8 @@
 #include "find/CodeBox.h"
 #include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
-#include "find/GroupList.h"
 #include "find/GlyphCoverage.h"
+#include "find/GroupList.h"
 #include "widgets/Design.h"
 
 using namespace glifora;

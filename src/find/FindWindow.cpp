@@ -22,9 +22,9 @@
 #include "find/CharacterCellDelegate.h"
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
+#include "find/GlyphCoverage.h"
 #include "find/GroupList.h"
 #include "find/RecentlyUsed.h"
-#include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
 #include "routes/RouteService.h"
@@ -335,10 +335,18 @@ std::vector<char32_t> FindWindow::recentCodes() const {
 std::vector<CharacterGroup> FindWindow::makeGroups() {
     namespace T = GroupTexts;
     std::vector<CharacterGroup> groups;
-    groups.push_back({GroupKeys::Recent, {}, T::Recent.in(true), T::Recent.in(false),
-                      [this] { return recentCodes(); }, false});
-    groups.push_back({GroupKeys::Typed, {}, T::Typed.in(true), T::Typed.in(false),
-                      [this] { return typedFound({}); }, false});
+    groups.push_back({GroupKeys::Recent,
+                      {},
+                      T::Recent.in(true),
+                      T::Recent.in(false),
+                      [this] { return recentCodes(); },
+                      false});
+    groups.push_back({GroupKeys::Typed,
+                      {},
+                      T::Typed.in(true),
+                      T::Typed.in(false),
+                      [this] { return typedFound({}); },
+                      false});
     for (CharacterGroup& group : characterGroups(index_->data(), spanish_))
         groups.push_back(std::move(group));
     return groups;

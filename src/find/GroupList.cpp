@@ -2,8 +2,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidget>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 

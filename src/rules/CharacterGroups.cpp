@@ -38,8 +38,8 @@ std::function<std::vector<char32_t>()> byCategory(const CharacterData& data,
 // Ornamental Dingbats and Supplemental Arrows-C. Their symbols named with
 // the word ARROW (or ARROWHEAD) are the arrows.
 constexpr std::pair<char32_t, char32_t> ArrowRanges[] = {
-    {0x2190, 0x21FF}, {0x2300, 0x23FF},   {0x2700, 0x27BF},   {0x27F0, 0x27FF},
-    {0x2900, 0x297F}, {0x2B00, 0x2BFF},   {0x1F650, 0x1F67F}, {0x1F800, 0x1F8FF},
+    {0x2190, 0x21FF}, {0x2300, 0x23FF}, {0x2700, 0x27BF},   {0x27F0, 0x27FF},
+    {0x2900, 0x297F}, {0x2B00, 0x2BFF}, {0x1F650, 0x1F67F}, {0x1F800, 0x1F8FF},
 };
 
 bool namesAnArrow(const QString& name) {
@@ -76,14 +76,15 @@ std::vector<char32_t> assignedBetween(const CharacterData& data, char32_t first,
 std::vector<CharacterGroup> characterGroups(const CharacterData& data, bool spanish) {
     namespace T = GroupTexts;
     std::vector<CharacterGroup> groups;
-    groups.push_back(group(QStringLiteral("punctuation"), {}, T::Punctuation,
-                           byCategory(data, &isPunctuation)));
-    groups.push_back(group(QStringLiteral("symbols"), {}, T::Symbols,
-                           byCategory(data, [](Category c) {
-                               return c == Category::OtherSymbol || c == Category::ModifierSymbol;
-                           })));
-    groups.push_back(group(QStringLiteral("currency"), {}, T::Currency,
-                           byCategory(data, [](Category c) { return c == Category::CurrencySymbol; })));
+    groups.push_back(
+        group(QStringLiteral("punctuation"), {}, T::Punctuation, byCategory(data, &isPunctuation)));
+    groups.push_back(
+        group(QStringLiteral("symbols"), {}, T::Symbols, byCategory(data, [](Category c) {
+                  return c == Category::OtherSymbol || c == Category::ModifierSymbol;
+              })));
+    groups.push_back(
+        group(QStringLiteral("currency"), {}, T::Currency,
+              byCategory(data, [](Category c) { return c == Category::CurrencySymbol; })));
     groups.push_back(group(QStringLiteral("arrows"), {}, T::Arrows, [&data] {
         std::vector<char32_t> out;
         for (const auto& [first, last] : ArrowRanges)

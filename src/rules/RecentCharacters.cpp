@@ -16,8 +16,7 @@ bool isEntry(const QString& entry) {
         } else if (QChar::isLowSurrogate(c)) {
             return false;
         }
-        if (QChar::category(c) == QChar::Other_Control || QChar::isNonCharacter(c) ||
-            c == 0xFFFD)
+        if (QChar::category(c) == QChar::Other_Control || QChar::isNonCharacter(c) || c == 0xFFFD)
             return false;
         ++count;
     }

@@ -116,11 +116,11 @@ private Q_SLOTS:
         QTRY_VERIFY(find->groupList()->chosen()->key.startsWith(u"script:"_qs));
         QCOMPARE(tree->currentItem()->parent()->text(0), u"Letras"_qs);
         // Still the search's words within the script's letters.
-        QVERIFY(results->rowCount() == 0 ||
-                find->groupList()->within({results->index(0, 0)
-                                               .data(FindResultsModel::CodePointRole)
-                                               .toUInt()})
-                        .size() == 1);
+        QVERIFY(
+            results->rowCount() == 0 ||
+            find->groupList()
+                    ->within({results->index(0, 0).data(FindResultsModel::CodePointRole).toUInt()})
+                    .size() == 1);
     }
 };
 

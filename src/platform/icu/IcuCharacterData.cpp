@@ -311,8 +311,8 @@ std::vector<CharacterData::Block> IcuCharacterData::blocks() const {
     UChar32 start = 0;
     UChar32 end;
     uint32_t value = 0;
-    while ((end = ucpmap_getRange(map, start, UCPMAP_RANGE_NORMAL, 0, nullptr, nullptr,
-                                  &value)) >= 0) {
+    while ((end = ucpmap_getRange(map, start, UCPMAP_RANGE_NORMAL, 0, nullptr, nullptr, &value)) >=
+           0) {
         if (value != UBLOCK_NO_BLOCK) {
             const char* name = u_getPropertyValueName(UCHAR_BLOCK, static_cast<int32_t>(value),
                                                       U_LONG_PROPERTY_NAME);
