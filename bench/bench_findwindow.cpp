@@ -163,6 +163,10 @@ int main(int argc, char** argv) {
         // the model reset, then the list painted (the first paint of a
         // script may look for fonts); the slowest of each up to 10,000
         // characters; then what every group browsed adds.
+        timer.restart();
+        window->groupList()->fill();
+        std::printf("the groups listed after the first paint: %.1f ms\n",
+                    timer.nsecsElapsed() / 1e6);
         const long opened = residentKiB();
         qint64 slowestMade = 0, slowestPainted = 0;
         QString slowMade, slowPainted;

@@ -106,18 +106,17 @@ inline void checkCheckBox(const QCheckBox* b, QStringList& cut) {
 
 // A menu sizes itself to its items; each item's text must still fit the
 // item's place beside the check and arrow columns.
-// Each top-level item of a tree whole in its row, in bold (as the chosen one
-// is drawn) and without the tree scrolled sideways.
+// Each top-level item of a tree whole in its row, without the tree scrolled
+// sideways.
 inline void checkTreeItems(QTreeWidget* tree, QStringList& cut) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
-        QFont bold = item->font(0);
-        bold.setBold(true);
+        const QFont font = item->font(0);
         const QRect room = tree->visualItemRect(item);
         const int margin =
             2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 2;
-        const QSize needed(QFontMetrics(bold).horizontalAdvance(item->text(0)) + margin,
-                           QFontMetrics(bold).height());
+        const QSize needed(QFontMetrics(font).horizontalAdvance(item->text(0)) + margin,
+                           QFontMetrics(font).height());
         const int right = tree->viewport()->width();
         if (room.left() + needed.width() > right || needed.height() > room.height())
             cut << describe(tree, item->text(0), needed, QSize(right - room.left(), room.height()));

@@ -91,11 +91,11 @@ private Q_SLOTS:
         QVERIFY(!found.empty());
         QCOMPARE(found.front(), U'€');
         for (const char32_t c : found) QVERIFY(std::binary_search(all.begin(), all.end(), c));
-        // The group stays chosen, and marked so.
+        // The group stays chosen, and selected in the list.
         QCOMPARE(find->groupList()->chosen()->key, u"currency"_qs);
         QTreeWidgetItem* current = find->groupList()->tree()->currentItem();
         QCOMPARE(current->text(0), u"Monedas"_qs);
-        QVERIFY(current->font(0).bold());
+        QVERIFY(current->isSelected());
         // A word no currency has finds nothing here.
         find->searchLine()->setText(QStringLiteral("latin small letter a"));
         QCOMPARE(find->resultsView()->model()->rowCount(), 0);
@@ -136,8 +136,11 @@ private Q_SLOTS:
             FindWindow* find = open(win);
             QVERIFY(find);
             QVERIFY(find->groupsShown());
+            QVERIFY(find->groupList()->choose(QStringLiteral("currency")));
             QTest::mouseClick(find->groupsToggle(), Qt::LeftButton);
             QVERIFY(!find->groupList()->isVisible());
+            // A group out of sight narrows nothing.
+            QVERIFY(!find->groupList()->chosen());
             QVERIFY(!Settings::findGroupsShown());
         }
         ShownWindow win(QStringLiteral("us"));

@@ -157,7 +157,7 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     connect(search_, &QLineEdit::returnPressed, this, &FindWindow::copyCurrent);
     connect(groups_, &GroupList::chosenChanged, this, &FindWindow::runSearch);
     connect(groupsToggle_, &QPushButton::toggled, this, [this](bool shown) {
-        groups_->setVisible(shown);
+        setGroupsShown(shown);
         Q_EMIT groupsShownChanged(shown);
     });
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -355,6 +355,9 @@ std::vector<CharacterGroup> FindWindow::makeGroups() {
 void FindWindow::setGroupsShown(bool shown) {
     groupsToggle_->setChecked(shown);
     groups_->setVisible(shown);
+    // A group no longer in sight narrows nothing.
+    if (!shown && groups_->chosen())
+        groups_->choose(QString());
 }
 
 bool FindWindow::groupsShown() const {
@@ -432,7 +435,13 @@ bool FindWindow::copyCurrent() {
 bool FindWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Paint && watched == view_->viewport()) {
         view_->viewport()->removeEventFilter(this);
-        QTimer::singleShot(0, groups_, &GroupList::fill);
+        // A timer of the event loop, not a posted call: the painted window
+        // reaches the screen first.
+        auto* later = new QTimer(this);
+        later->setSingleShot(true);
+        connect(later, &QTimer::timeout, groups_, &GroupList::fill);
+        connect(later, &QTimer::timeout, later, &QObject::deleteLater);
+        later->start(0);
     }
     if (e->type() == QEvent::ShortcutOverride && watched == search_) {
         // Ctrl+C in the search line copies its selected text when there is

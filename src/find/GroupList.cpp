@@ -35,9 +35,6 @@ GroupList::GroupList(MakeGroups make, bool spanish, QWidget* parent)
     auto* everything = new QTreeWidgetItem(tree_, {T::Everything.in(spanish)});
     everything->setData(0, IndexRole, -1);
     tree_->setCurrentItem(everything);
-    QFont chosenFont = everything->font(0);
-    chosenFont.setBold(true);
-    everything->setFont(0, chosenFont);
 
     fitNames({T::Everything.in(spanish), T::Recent.in(spanish), T::Typed.in(spanish),
               T::Punctuation.in(spanish), T::Symbols.in(spanish), T::Currency.in(spanish),
@@ -54,11 +51,8 @@ GroupList::GroupList(MakeGroups make, bool spanish, QWidget* parent)
 GroupList::~GroupList() = default;
 
 void GroupList::fitNames(const QStringList& names) {
-    // Each name whole in bold, as the chosen one is drawn, beside the
-    // branch marks and the scroll bar.
-    QFont bold = tree_->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    // Each name whole beside the branch marks and the scroll bar.
+    const QFontMetrics metrics = tree_->fontMetrics();
     int widest = metrics.horizontalAdvance(heading_->text());
     for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
     const QStyle* style = tree_->style();
@@ -130,17 +124,9 @@ QTreeWidgetItem* GroupList::itemOf(const QString& key) {
     return items_.value(key);
 }
 
-void GroupList::currentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+void GroupList::currentChanged(QTreeWidgetItem* current) {
     if (!current)
         return;
-    if (previous) {
-        QFont plain = previous->font(0);
-        plain.setBold(false);
-        previous->setFont(0, plain);
-    }
-    QFont bold = current->font(0);
-    bold.setBold(true);
-    current->setFont(0, bold);
     const int index = current->data(0, IndexRole).toInt();
     const CharacterGroup* now = index < 0 ? nullptr : &groups_[static_cast<std::size_t>(index)];
     if (now == chosen_)

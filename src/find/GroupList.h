@@ -16,7 +16,7 @@ namespace glifora {
 // The list of groups beside the Find window's results, under its heading
 // ("Grupos", Alt+G): "All characters" first (no group), then each group
 // with those listed under it. The current entry is the chosen group, and
-// stays marked (in bold) while the keyboard is elsewhere. A group's
+// stays selected while the keyboard is elsewhere. A group's
 // characters are made at its first choice; a fixed group's are kept.
 // Every question fills the list first.
 class GroupList : public QWidget {
@@ -68,7 +68,7 @@ private:
     void open(QTreeWidgetItem* item);
     // The item of a group, made when it is listed under one not opened yet.
     QTreeWidgetItem* itemOf(const QString& key);
-    void currentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void currentChanged(QTreeWidgetItem* current);
 
     MakeGroups make_;
     std::vector<CharacterGroup> groups_;
