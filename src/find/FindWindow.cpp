@@ -173,8 +173,8 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     // The groups are listed once the results are first painted.
     view_->viewport()->installEventFilter(this);
     setTabOrder(search_, groupsToggle_);
-    setTabOrder(groupsToggle_, groups_->tree());
-    setTabOrder(groups_->tree(), view_);
+    setTabOrder(groupsToggle_, groups_->treeUnfilled());
+    setTabOrder(groups_->treeUnfilled(), view_);
 
     buildRanks();
     runSearch();

@@ -48,6 +48,8 @@ public:
         fill();
         return tree_;
     }
+    // The same tree, perhaps not filled yet (for the window's tab order).
+    QTreeWidget* treeUnfilled() const { return tree_; }
     QLabel* heading() const { return heading_; }
     // The shown name of the group of that key; empty when none has it.
     QString nameOf(const QString& key);
