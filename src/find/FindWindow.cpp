@@ -285,6 +285,13 @@ void FindWindow::placeBeside(const QWidget* main) {
     // as the main window's.
     const QMargins frame = windowFrame(this, main);
     const QRect room = roomOf(main);
+    // Where the list of groups leaves no room beside the main window, the
+    // window opens as wide as without it, the results narrower.
+    const int withoutGroups = qMax(820, details_->minimumWidth() * 3);
+    const int beside =
+        room.width() - main->frameGeometry().width() - 8 - frame.left() - frame.right();
+    if (width() > beside && width() > withoutGroups)
+        resize(qMax(withoutGroups, beside), height());
     const QSize least = minimumSize().expandedTo(minimumSizeHint()).grownBy(frame);
     placeWhole(this, besidePlace(room, main->frameGeometry(), size().grownBy(frame), 8, least),
                frame, room);

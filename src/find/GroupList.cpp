@@ -50,6 +50,10 @@ GroupList::GroupList(MakeGroups make, bool spanish, QWidget* parent)
 
 GroupList::~GroupList() = default;
 
+QSize GroupList::sizeHint() const {
+    return {minimumWidth(), QWidget::sizeHint().height()};
+}
+
 void GroupList::fitNames(const QStringList& names) {
     // Each name whole beside the branch marks and the scroll bar.
     const QFontMetrics metrics = tree_->fontMetrics();

@@ -51,6 +51,8 @@ public:
     // The same tree, perhaps not filled yet (for the window's tab order).
     QTreeWidget* treeUnfilled() const { return tree_; }
     QLabel* heading() const { return heading_; }
+    // As wide as its names need, no wider.
+    QSize sizeHint() const override;
     // The shown name of the group of that key; empty when none has it.
     QString nameOf(const QString& key);
 
