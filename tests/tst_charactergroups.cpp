@@ -12,6 +12,7 @@
 #include "find/RecentlyUsed.h"
 #include "platform/test/TestPlatform.h"
 #include "rules/CharacterGroups.h"
+#include "rules/EmojiSequences.h"
 #include "rules/RecentCharacters.h"
 
 using namespace glifora;
@@ -85,6 +86,20 @@ private Q_SLOTS:
                          !std::binary_search(latinLetters.begin(), latinLetters.end(), c),
                      qPrintable(QString::number(c, 16)));
         }
+    }
+
+    // Unicode's emoji groups, in emoji order, sequences as their results.
+    void emojiGroups() {
+        const std::vector<CharacterGroup> groups = characterGroups(data(), false);
+        const CharacterGroup* flags = groupOf(groups, QStringLiteral("emoji:Flags"));
+        const CharacterGroup* smileys = groupOf(groups, QStringLiteral("emoji:Smileys & Emotion"));
+        QVERIFY(flags && smileys);
+        QCOMPARE(flags->parent, GroupKeys::Emoji);
+        const std::vector<char32_t> flagItems = flags->items();
+        QVERIFY(std::find(flagItems.begin(), flagItems.end(),
+                          sequenceResult(U"\U0001F1EA\U0001F1F8")) != flagItems.end());
+        const std::vector<char32_t> smileyItems = smileys->items();
+        QCOMPARE(smileyItems.front(), U'\U0001F600');
     }
 
     // A block is exactly its range: every character of it and no other.

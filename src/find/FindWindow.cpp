@@ -335,6 +335,10 @@ std::vector<char32_t> FindWindow::recentCodes() const {
         const QList<uint> codes = entry.toUcs4();
         if (codes.size() == 1 && index_->contains(codes.front()))
             out.push_back(codes.front());
+        else if (const char32_t sequence = sequenceResult(
+                     std::u32string_view(reinterpret_cast<const char32_t*>(codes.constData()),
+                                         static_cast<std::size_t>(codes.size()))))
+            out.push_back(sequence);
     }
     return out;
 }

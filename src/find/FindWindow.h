@@ -97,7 +97,8 @@ private:
     // The characters the layout types, by rank; with a line, those of them
     // it finds.
     std::vector<char32_t> typedFound(const QString& line);
-    // The recently used that are single characters, most recent first.
+    // The recently used that are characters or emoji sequences, most
+    // recent first.
     std::vector<char32_t> recentCodes() const;
     // A character's rank: what the layout types by its rank, then what
     // another way types by that way's, then the rest.

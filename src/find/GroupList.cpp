@@ -39,7 +39,7 @@ GroupList::GroupList(MakeGroups make, bool spanish, QWidget* parent)
     fitNames({T::Everything.in(spanish), T::Recent.in(spanish), T::Typed.in(spanish),
               T::Punctuation.in(spanish), T::Symbols.in(spanish), T::Currency.in(spanish),
               T::Arrows.in(spanish), T::Mathematics.in(spanish), T::Letters.in(spanish),
-              T::Blocks.in(spanish)});
+              T::Emoji.in(spanish), T::Blocks.in(spanish)});
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

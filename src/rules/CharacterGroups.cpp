@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/EmojiSequences.h"
+
 namespace glifora {
 namespace {
 
@@ -115,6 +117,34 @@ std::vector<CharacterGroup> characterGroups(const CharacterData& data, bool span
         order.emplace_back(sortKey(scripts[i].name(spanish)), i);
     std::sort(order.begin(), order.end());
     for (const auto& [key, i] : order) groups.push_back(std::move(scripts[i]));
+
+    // Unicode's emoji groups, each with its subgroups under it, in emoji
+    // order (a sequence as its result).
+    groups.push_back(group(GroupKeys::Emoji, {}, T::Emoji, [] {
+        std::vector<char32_t> out;
+        for (const EmojiGroup& g : emojiGroups())
+            for (const EmojiSubgroup& sub : g.subgroups)
+                out.insert(out.end(), sub.items.begin(), sub.items.end());
+        return out;
+    }));
+    for (const EmojiGroup& g : emojiGroups()) {
+        const QString key = QStringLiteral("emoji:") + QString::fromUtf8(g.englishName);
+        const std::span<const EmojiSubgroup> subgroups = g.subgroups;
+        groups.push_back({key, GroupKeys::Emoji, QString::fromUtf8(g.spanishName),
+                          QString::fromUtf8(g.englishName), [subgroups] {
+                              std::vector<char32_t> out;
+                              for (const EmojiSubgroup& sub : subgroups)
+                                  out.insert(out.end(), sub.items.begin(), sub.items.end());
+                              return out;
+                          }});
+        for (const EmojiSubgroup& sub : subgroups) {
+            const QString name = QString::fromUtf8(sub.name);
+            const std::span<const char32_t> items = sub.items;
+            groups.push_back({key + u'/' + name, key, name, name, [items] {
+                                  return std::vector<char32_t>(items.begin(), items.end());
+                              }});
+        }
+    }
 
     groups.push_back(
         group(GroupKeys::Blocks, {}, T::Blocks, [&data] { return data.codePoints(); }));

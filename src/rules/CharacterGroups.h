@@ -33,6 +33,7 @@ inline const QString Recent = QStringLiteral("recent");
 inline const QString Typed = QStringLiteral("typed");
 inline const QString Letters = QStringLiteral("letters");
 inline const QString Blocks = QStringLiteral("blocks");
+inline const QString Emoji = QStringLiteral("emoji");
 }  // namespace GroupKeys
 
 namespace GroupTexts {
@@ -45,6 +46,7 @@ inline constexpr BilingualText Arrows{u"Flechas", u"Arrows"};
 inline constexpr BilingualText Mathematics{u"Matemáticas", u"Mathematics"};
 inline constexpr BilingualText Letters{u"Letras", u"Letters"};
 inline constexpr BilingualText Blocks{u"Bloques de Unicode", u"Unicode blocks"};
+inline constexpr BilingualText Emoji{u"Emoji", u"Emoji"};
 // The list's first entry: no group, the search over every character.
 inline constexpr BilingualText Everything{u"Todos los caracteres", u"All characters"};
 // The list's heading, its name for a screen reader and the button that
@@ -60,10 +62,10 @@ inline constexpr BilingualText ToggleTip{u"Muestra u oculta la lista de grupos",
 // style of GNOME Characters: punctuation, symbols, currency, arrows,
 // mathematics, then letters with each script that has letters under them
 // (named by ICU in each language, ordered by the name in the interface
-// language), then every character in code order with each Unicode block
-// under it (Unicode's English name in both languages: neither ICU nor CLDR
-// names blocks in Spanish). Their characters are made only when asked for.
-// `data` must outlive the groups.
+// language), then Unicode's emoji groups with their subgroups under them
+// (emoji order; a sequence as its result), then every character in code order with each Unicode
+// block under it (Unicode's English name in both languages: neither ICU nor CLDR names blocks in
+// Spanish). Their characters are made only when asked for. `data` must outlive the groups.
 std::vector<CharacterGroup> characterGroups(const CharacterData& data, bool spanish);
 
 // The characters of `data` from first to last, ascending.
