@@ -21,6 +21,7 @@
 #include "find/CharacterCellDelegate.h"
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
+#include "find/GatheredText.h"
 #include "find/GlyphCoverage.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
@@ -53,7 +54,8 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
       model_(new FindResultsModel(*index_, *coverage_, layout_, spanish, this)),
       details_(new CharacterDetails(*index_, *coverage_, layout_, spanish, this)),
       status_(new QLabel(this)),
-      copy_(new QPushButton(FindTexts::Copy.in(spanish), this)) {
+      copy_(new QPushButton(FindTexts::Copy.in(spanish), this)),
+      gathered_(new GatheredText(*coverage_, layout_, spanish, this)) {
     namespace T = FindTexts;
     setObjectName(QStringLiteral("FindWindow"));
     setWindowTitle(T::Title.in(spanish));
@@ -139,8 +141,9 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     suggestion_->hide();
     box->addWidget(suggestion_);
     box->addWidget(split, 1);
+    box->addWidget(gathered_);
     box->addLayout(bottom);
-    resize(qMax(820, details_->minimumWidth() * 3), 520);
+    resize(qMax(820, details_->minimumWidth() * 3), 520 + gathered_->sizeHint().height());
 
     connect(search_, &QLineEdit::textChanged, this, &FindWindow::runSearch);
     connect(search_, &QLineEdit::returnPressed, this, &FindWindow::copyCurrent);
@@ -155,6 +158,12 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     search_->installEventFilter(this);
     view_->installEventFilter(this);
+    // The gathered text takes the current result; a related character in
+    // the details is looked up.
+    gathered_->watchResults(this, view_);
+    connect(gathered_, &GatheredText::addRequested, this, &FindWindow::gatherCurrent);
+    connect(gathered_, &GatheredText::statusText, status_, &QLabel::setText);
+    connect(details_, &CharacterDetails::characterChosen, this, &FindWindow::lookUp);
 
     buildRanks();
     runSearch();
@@ -172,6 +181,7 @@ void FindWindow::setFamily(const QString& family) {
     coverage_->setFamily(family);
     model_->familyChanged();
     details_->familyChanged();
+    gathered_->familyChanged();
 }
 
 void FindWindow::setSequencesShown(bool shown) {
@@ -181,6 +191,7 @@ void FindWindow::setSequencesShown(bool shown) {
     buildRanks();
     model_->setSequencesShown(shown);
     details_->setSequencesShown(shown);
+    gathered_->setSequencesShown(shown);
     runSearch();
 }
 
@@ -212,6 +223,7 @@ void FindWindow::routesChanged() {
     routes_ = std::move(routes);
     model_->setRoutes(routes_);
     details_->setRoutes(routes_);
+    gathered_->setRoutes(routes_);
     if (routes_) {
         // The keys column holds every route whole, in italics. Measured in
         // the family alone: a key's symbol it lacks counts as its box, about
@@ -322,6 +334,7 @@ void FindWindow::currentChanged() {
         return;
     const QModelIndex current = view_->currentIndex();
     copy_->setEnabled(current.isValid());
+    gathered_->setAddEnabled(current.isValid());
     if (!current.isValid()) {
         details_->clear();
         return;
@@ -343,6 +356,18 @@ bool FindWindow::copyCurrent() {
     status_->setText(copied ? FindTexts::Copied.in(spanish_).arg(text)
                             : FindTexts::CopyFailed.in(spanish_));
     return copied;
+}
+
+bool FindWindow::gatherCurrent() {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid())
+        return false;
+    // A value beyond the last code point is no character here.
+    const auto c = static_cast<char32_t>(current.data(FindResultsModel::CodePointRole).toUInt());
+    if (c > 0x10FFFF)
+        return false;
+    gathered_->append(QString::fromUcs4(&c, 1));
+    return true;
 }
 
 bool FindWindow::eventFilter(QObject* watched, QEvent* e) {

@@ -15,6 +15,7 @@ namespace glifora {
 class CharacterDetails;
 class CharacterIndex;
 class FindResultsModel;
+class GatheredText;
 class GlyphCoverage;
 class KeyboardLayout;
 class Platform;
@@ -59,6 +60,8 @@ public:
     QCheckBox* onlyTypedBox() const { return onlyTyped_; }
     CharacterDetails* details() const { return details_; }
     QPushButton* copyButton() const { return copy_; }
+    // The text gathered under the results, with how to type it.
+    GatheredText* gatheredText() const { return gathered_; }
     // The line under the results: their number, "Nothing found", "Copied".
     QString statusLine() const;
     // The line above the results when a misspelt search was read with other
@@ -68,6 +71,9 @@ public:
     // Copies the current result alone to the clipboard; false when there is
     // none.
     bool copyCurrent();
+    // Appends the current result to the gathered text; false when there is
+    // none.
+    bool gatherCurrent();
 
 Q_SIGNALS:
     // The current result changed (also to the first result of a search).
@@ -108,6 +114,7 @@ private:
     QLabel* status_;
     QLabel* suggestion_ = nullptr;
     QPushButton* copy_;
+    GatheredText* gathered_;
 };
 
 }  // namespace glifora

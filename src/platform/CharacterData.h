@@ -82,6 +82,10 @@ public:
         Historic,  // historic or of limited use: Coptic, Gothic, Runic...
     };
     virtual ScriptUse scriptUse(char32_t c) const = 0;
+    // The full compatibility decomposition ("ﬁ" -> "f" "i", "½" -> "1"
+    // U+2044 "2"); empty when the character does not decompose that way
+    // beyond itself.
+    virtual std::u32string compatibilityDecomposition(char32_t c) const = 0;
 };
 
 }  // namespace glifora

@@ -24,6 +24,7 @@ public:
     std::u32string decomposition(char32_t c) const override;
     bool emojiPresentation(char32_t c) const override;
     ScriptUse scriptUse(char32_t c) const override;
+    std::u32string compatibilityDecomposition(char32_t c) const override;
 
 private:
     std::string_view aliasOf(char32_t c) const;
