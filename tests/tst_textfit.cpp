@@ -19,6 +19,8 @@
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
+#include "find/GatheredText.h"
+#include "find/HowToTypeView.h"
 #include "keyboard/KeyboardWindow.h"
 #include "platform/linux/FontCatalog.h"
 #include "platform/test/TestPlatform.h"
@@ -292,6 +294,34 @@ private Q_SLOTS:
         QVERIFY(find->copyCurrent());
         QCoreApplication::processEvents();
         cut << test::cutTexts(find);
+        // A gathered text with how to type it, its copy, and each kind of
+        // related character in the details: ß's cross references, ﬁ's
+        // decomposition and equivalents.
+        GatheredText* gathered = find->gatheredText();
+        gathered->line()->setText(QStringLiteral("Straße ﬁ"));
+        QVERIFY(gathered->copyText());
+        for (const char32_t c : {U'ß', U'\uFB01'}) {
+            find->lookUp(c);
+            QCoreApplication::processEvents();
+            cut << test::cutTexts(find);
+        }
+        // Each cell of how to type it holds its keys and its route whole.
+        const HowToTypeView* steps = gathered->howToType();
+        QFont italic = steps->font();
+        italic.setItalic(true);
+        for (int i = 0; i < steps->model()->rowCount(); ++i) {
+            const QRect room = steps->visualRect(steps->model()->index(i, 0));
+            const int needed =
+                std::max(QFontMetrics(italic).horizontalAdvance(steps->keysText(i)),
+                         QFontMetrics(italic).horizontalAdvance(steps->routeText(i)));
+            if (needed > room.width() || room.height() > steps->viewport()->height())
+                cut << QStringLiteral("how to type cell %1 \"%2\": needs %3, has %4x%5")
+                           .arg(i)
+                           .arg(steps->keysText(i))
+                           .arg(needed)
+                           .arg(room.width())
+                           .arg(room.height());
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
 

@@ -236,10 +236,9 @@ RelatedCharacter CharacterDetails::relatedOf(char32_t c) const {
         glyph += QLatin1Char(' ');
     r.named = glyph + codeText(c) + QLatin1Char(' ') + index_.name(c, spanish_);
     const KeyCell cell = keyCell(*layout_, static_cast<int>(c), spanish_, sequences_);
-    const Route* route =
-        cell.text.isEmpty() && routes_ && wantsRoute(*layout_, static_cast<int>(c))
-            ? routes_->first(c)
-            : nullptr;
+    const Route* route = cell.text.isEmpty() && routes_ && wantsRoute(*layout_, static_cast<int>(c))
+                             ? routes_->first(c)
+                             : nullptr;
     if (!cell.text.isEmpty()) {
         r.keys = cell.text;
         r.keysWords = cell.tip.isEmpty() ? cell.text : cell.tip;

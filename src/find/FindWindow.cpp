@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -124,12 +126,22 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     top->addWidget(search_, 1);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(view_);
-    split->addWidget(details_);
+    // The details scroll where they are taller than the window, with the
+    // related characters under them.
+    auto* detailsPane = new QScrollArea(this);
+    detailsPane->setObjectName(QStringLiteral("DetailsPane"));
+    detailsPane->setWidget(details_);
+    detailsPane->setWidgetResizable(true);
+    detailsPane->setFrameShape(QFrame::NoFrame);
+    detailsPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    split->addWidget(detailsPane);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 0);
     split->setChildrenCollapsible(false);
     // The details read whole beside the results: about 36 characters wide.
     details_->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
+    detailsPane->setMinimumWidth(details_->minimumWidth() +
+                                 detailsPane->verticalScrollBar()->sizeHint().width());
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
     bottom->addWidget(copy_);

@@ -67,8 +67,8 @@ GatheredText::GatheredText(const GlyphCoverage& coverage,
 void GatheredText::watchResults(QWidget* window, QAbstractItemView* results) {
     results_ = results;
     results->viewport()->installEventFilter(this);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(keys, window);
         connect(shortcut, &QShortcut::activated, this, [this] {
             if (add_->isEnabled())
@@ -84,7 +84,10 @@ void GatheredText::setAddEnabled(bool enabled) {
 void GatheredText::append(const QString& text) {
     if (text.isEmpty())
         return;
+    // Each addition is a step of its own for undo: the line starts a new one
+    // when its cursor moves.
     line_->deselect();
+    line_->home(false);
     line_->end(false);
     line_->insert(text);
     Q_EMIT gathered(text);

@@ -156,8 +156,7 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
         const bool selected = opt.state & QStyle::State_Selected;
-        const QColor ink =
-            opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor ink = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
         const QFontMetrics plain(option.font);
         const QRect inside = option.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
         const auto c = static_cast<char32_t>(index.data(CodePointRole).toUInt());

@@ -11,15 +11,19 @@ CharacterLink::CharacterLink(char32_t c, const QString& named, const QString& ke
                              const QString& keysWords, QWidget* parent)
     : ClickLabel(parent), c_(c) {
     setAccessibleRole(QAccessible::Link);
-    setTextFormat(Qt::RichText);
+    setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setWordWrap(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    const QString link = palette().color(QPalette::Link).name();
-    setText(QStringLiteral("<span style=\"color:%1; text-decoration:underline\">%2</span>"
-                           "&nbsp;&nbsp;%3")
-                .arg(link, named.toHtmlEscaped(), keys.toHtmlEscaped()));
+    // Drawn as a link: underlined, in the palette's link colour.
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
+    setPalette(colours);
+    setText(named + QStringLiteral(" — ") + keys);
     setAccessibleName(named);
     setAccessibleDescription(keysWords);
     setToolTip(keysWords);

@@ -47,9 +47,9 @@ QString typingStepWords(const TypingStep& step, bool spanish, bool ibusRuns) {
         return step.again ? GatherTexts::AgainWords.in(spanish) + QStringLiteral(": ") + keys
                           : keys;
     }
-    const QString how = step.route ? step.route->sentence.in(spanish)
-                                   : unicodeRoute(static_cast<int>(step.c), ibusRuns)
-                                         .sentence.in(spanish);
+    const QString how = step.route
+                            ? step.route->sentence.in(spanish)
+                            : unicodeRoute(static_cast<int>(step.c), ibusRuns).sentence.in(spanish);
     return FindTexts::NoKey.in(spanish) + QStringLiteral(". ") + how;
 }
 

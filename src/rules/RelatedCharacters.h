@@ -14,8 +14,7 @@ inline constexpr BilingualText Canonical{u"Descomposición canónica", u"Canonic
 inline constexpr BilingualText Compatibility{u"Descomposición de compatibilidad",
                                              u"Compatibility decomposition"};
 inline constexpr BilingualText SeeAlso{u"Véase también", u"See also"};
-inline constexpr BilingualText Equivalents{u"Equivalentes aproximados",
-                                           u"Approximate equivalents"};
+inline constexpr BilingualText Equivalents{u"Equivalentes aproximados", u"Approximate equivalents"};
 }  // namespace RelatedTexts
 
 // The characters related to one, as the peer character maps list them:
