@@ -1,6 +1,7 @@
 #include "find/GatheredText.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "find/HowToTypeView.h"
@@ -33,6 +35,13 @@ GatheredText::GatheredText(const GlyphCoverage& coverage,
     line_->setObjectName(QStringLiteral("GatheredLine"));
     line_->setAccessibleName(T::TextName.in(spanish));
     line_->setClearButtonEnabled(true);
+    // The clear button, an icon alone, by what it does.
+    if (auto* clear = line_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
+        clear->setToolTip(T::ClearText.in(spanish));
+        for (auto* button : line_->findChildren<QToolButton*>())
+            if (button->defaultAction() == clear)
+                button->setAccessibleName(T::ClearText.in(spanish));
+    }
     add_->setObjectName(QStringLiteral("AddButton"));
     add_->setToolTip(T::AddTip.in(spanish));
     add_->setAccessibleDescription(T::AddTip.in(spanish));

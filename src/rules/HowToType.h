@@ -17,6 +17,7 @@ namespace glifora {
 namespace GatherTexts {
 inline constexpr BilingualText TextLabel{u"&Texto:", u"&Text:"};
 inline constexpr BilingualText TextName{u"Texto", u"Text"};
+inline constexpr BilingualText ClearText{u"Borrar el texto", u"Clear the text"};
 inline constexpr BilingualText Add{u"&Añadir", u"&Add"};
 inline constexpr BilingualText AddTip{
     u"Añade el carácter actual al texto (Ctrl+Intro o clic con el botón central en un resultado)",
