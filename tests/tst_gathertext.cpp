@@ -70,10 +70,16 @@ private Q_SLOTS:
         const QRect first = view->visualRect(view->model()->index(0, 0));
         QTest::mouseClick(view->viewport(), Qt::MiddleButton, {}, first.center());
         QCOMPARE(gathered->text(), QStringLiteral("ß€é"));
-        QCOMPARE(said.count(), 3);
+        // Ctrl+Enter in the results too; Enter alone still copies.
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(gathered->text(), QStringLiteral("ß€éé"));
+        QTest::keyClick(gathered->line(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(gathered->text(), QStringLiteral("ß€é"));
+        QCOMPARE(said.count(), 4);
         QCOMPARE(said.at(2).at(0).toString(), QStringLiteral("é"));
 
-        // An ordinary line: undo takes the last one back.
+        // An ordinary line: undo takes each addition back.
         QTest::keyClick(gathered->line(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(gathered->text(), QStringLiteral("ß€"));
         QTest::mouseClick(gathered->copyButton(), Qt::LeftButton);
