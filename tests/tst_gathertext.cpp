@@ -190,6 +190,16 @@ private Q_SLOTS:
         end->setFocus();
         QTest::keyClick(end, Qt::Key_Return);
         QCOMPARE(find->searchLine()->text().toStdU32String(), std::u32string(1, last));
+        // The keyboard stays on the new character's first link where it
+        // has any.
+        for (const char* name : {"canonical", "compatibility", "seeAlso", "equivalents"}) {
+            const std::vector<CharacterLink*> now =
+                find->details()->related(QLatin1String(name))->links();
+            if (!now.empty()) {
+                QCOMPARE(QApplication::focusWidget(), now.front());
+                break;
+            }
+        }
     }
 };
 

@@ -254,6 +254,12 @@ RelatedCharacter CharacterDetails::relatedOf(char32_t c) const {
 void CharacterDetails::showRelated(char32_t c) {
     const RelatedCharacters found =
         shown_ ? relatedCharacters(index_.data(), c) : RelatedCharacters();
+    // A link chosen by the keyboard goes with the others: the focus stays
+    // among the new character's links where it has any.
+    // A search clears the details before it shows its first result.
+    const bool linkFocused = linkFocused_ || (qobject_cast<CharacterLink*>(focusWidget()) &&
+                                              isAncestorOf(focusWidget()));
+    linkFocused_ = !shown_ && linkFocused;
     const auto set = [this](const char* name, const auto& codes) {
         RelatedLinks* links = related(QString::fromLatin1(name));
         std::vector<RelatedCharacter> characters;
@@ -265,6 +271,15 @@ void CharacterDetails::showRelated(char32_t c) {
     set("compatibility", found.compatibility);
     set("seeAlso", found.seeAlso);
     set("equivalents", found.equivalents);
+    if (!linkFocused)
+        return;
+    for (const char* name : {"canonical", "compatibility", "seeAlso", "equivalents"}) {
+        const std::vector<CharacterLink*> links = related(QString::fromLatin1(name))->links();
+        if (!links.empty()) {
+            links.front()->setFocus();
+            return;
+        }
+    }
 }
 
 DetailValue* CharacterDetails::addLine(const char* name, const QString& heading) {

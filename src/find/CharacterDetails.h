@@ -77,6 +77,9 @@ private:
     std::shared_ptr<const RouteIndex> routes_;
     bool shown_ = false;
     char32_t current_ = 0;
+    // A related character's link had the focus when the details were
+    // cleared: the next character's first link takes it.
+    bool linkFocused_ = false;
     class LargeCharacter* large_;
     QFormLayout* form_;
     // The related characters, each heading above its links.

@@ -72,6 +72,10 @@ void RelatedLinks::setCharacters(const std::vector<RelatedCharacter>& characters
         auto* link = new CharacterLink(r.c, r.named, r.keys, r.keysWords, this);
         connect(link, &ClickLabel::clicked, this, [this, c = r.c] { Q_EMIT chosen(c); });
         layout()->addWidget(link);
+        // In a shown line, shown now rather than when the layout gets to
+        // it: it may take the focus at once.
+        if (isVisible())
+            link->show();
         links_.push_back(link);
     }
 }
