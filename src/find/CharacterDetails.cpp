@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QFormLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -208,8 +209,21 @@ CharacterDetails::CharacterDetails(const CharacterIndex& index, const GlyphCover
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(large_);
     box->addLayout(form_);
-    box->addLayout(related_);
-    box->addStretch(1);
+    // The related characters take the room the values leave, and scroll
+    // where they need more.
+    auto* relatedPane = new QScrollArea(this);
+    relatedPane->setObjectName(QStringLiteral("RelatedPane"));
+    auto* relatedBox = new QWidget(relatedPane);
+    auto* relatedColumn = new QVBoxLayout(relatedBox);
+    relatedColumn->setContentsMargins(0, 0, 0, 0);
+    relatedColumn->addLayout(related_);
+    relatedColumn->addStretch(1);
+    relatedPane->setWidget(relatedBox);
+    relatedPane->setWidgetResizable(true);
+    relatedPane->setFrameShape(QFrame::NoFrame);
+    relatedPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    relatedPane->setMinimumHeight(0);
+    box->addWidget(relatedPane, 1);
 }
 
 RelatedLinks* CharacterDetails::addRelated(const char* name, const QString& heading) {

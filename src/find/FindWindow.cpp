@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -126,22 +124,12 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     top->addWidget(search_, 1);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(view_);
-    // The details scroll where they are taller than the window, with the
-    // related characters under them.
-    auto* detailsPane = new QScrollArea(this);
-    detailsPane->setObjectName(QStringLiteral("DetailsPane"));
-    detailsPane->setWidget(details_);
-    detailsPane->setWidgetResizable(true);
-    detailsPane->setFrameShape(QFrame::NoFrame);
-    detailsPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    split->addWidget(detailsPane);
+    split->addWidget(details_);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 0);
     split->setChildrenCollapsible(false);
     // The details read whole beside the results: about 36 characters wide.
     details_->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
-    detailsPane->setMinimumWidth(details_->minimumWidth() +
-                                 detailsPane->verticalScrollBar()->sizeHint().width());
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
     bottom->addWidget(copy_);
@@ -155,7 +143,10 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     box->addWidget(split, 1);
     box->addWidget(gathered_);
     box->addLayout(bottom);
-    resize(qMax(820, details_->minimumWidth() * 3), 520 + gathered_->sizeHint().height());
+    // Taller by the gathered text, and by a few lines for the details'
+    // related characters.
+    resize(qMax(820, details_->minimumWidth() * 3),
+           520 + gathered_->sizeHint().height() + 4 * fontMetrics().height());
 
     connect(search_, &QLineEdit::textChanged, this, &FindWindow::runSearch);
     connect(search_, &QLineEdit::returnPressed, this, &FindWindow::copyCurrent);
