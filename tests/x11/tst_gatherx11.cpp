@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -128,6 +129,11 @@ private Q_SLOTS:
         QCOMPARE(links->characters(), (std::vector<char32_t>{U'e', U'\u0301'}));
         CharacterLink* e = links->links().front();
         QVERIFY(QTest::qWaitForWindowExposed(e->window()));
+        // Scrolled into view where the pane is short, as a user would.
+        auto* pane = find->details()->findChild<QScrollArea*>(QStringLiteral("RelatedPane"));
+        QVERIFY(pane);
+        pane->ensureWidgetVisible(e);
+        QTest::qWait(50);
         click(e, e->rect().center());
         QTRY_COMPARE(currentResult(find), U'e');
         QCOMPARE(find->searchLine()->text(), QStringLiteral("e"));
