@@ -7,6 +7,7 @@
 // service's index, found on its worker, the current result kept.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -16,7 +17,9 @@
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
+#include "find/GatheredText.h"
 #include "find/GroupList.h"
+#include "find/HowToTypeView.h"
 #include "platform/test/TestPlatform.h"
 #include "routes/RouteService.h"
 #include "rules/FindTexts.h"
@@ -174,6 +177,27 @@ private Q_SLOTS:
         QVERIFY(!details->findChild<QWidget*>(QStringLiteral("routes"))->isVisibleTo(details));
         f.find.setRoutesShown(true);
         QCOMPARE(f.keys(0).data(Qt::DisplayRole).toString(), cell);
+    }
+
+    // How to type a gathered text shows, under a character no key types,
+    // its first route, said in words; the switch takes it away.
+    void howToTypeShowsRoutes() {
+        TestPlatform platform(QStringLiteral("us"));
+        RoutedFind f(platform, serviceFor(QStringLiteral("us"), {}, 0), false);
+        f.find.gatheredText()->line()->setText(u"Straße"_qs);
+        QVERIFY(f.indexFound());
+        const HowToTypeView* steps = f.find.gatheredText()->howToType();
+        const Route* route = f.service.index(f.layout.get())->first(U'ß');
+        QVERIFY(route);
+        QCOMPARE(steps->keysText(4), u"no key"_qs);
+        QCOMPARE(steps->routeText(4), routeCellText(*route, false));
+        QCOMPARE(steps->model()->index(4, 0).data(Qt::AccessibleDescriptionRole).toString(),
+                 u"No key types it. "_qs + route->sentence.english);
+        QCOMPARE(steps->routeText(0), QString());
+        f.find.setRoutesShown(false);
+        QCOMPARE(steps->routeText(4), QString());
+        f.find.setRoutesShown(true);
+        QCOMPARE(steps->routeText(4), routeCellText(*route, false));
     }
 
     // A character no keyboard types lists the Unicode input alone.

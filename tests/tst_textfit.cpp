@@ -19,7 +19,10 @@
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
 #include "find/FindWindow.h"
+#include "find/GatheredText.h"
 #include "find/GroupList.h"
+#include "find/HowToTypeView.h"
+#include "find/RelatedLinks.h"
 #include "keyboard/KeyboardWindow.h"
 #include "platform/linux/FontCatalog.h"
 #include "platform/test/TestPlatform.h"
@@ -295,6 +298,42 @@ private Q_SLOTS:
         QVERIFY(find->copyCurrent());
         QCoreApplication::processEvents();
         cut << test::cutTexts(find);
+        // A gathered text with how to type it, its copy, and each kind of
+        // related character in the details, each link whole: ß's cross
+        // references, ﬁ's decomposition and equivalents. (The details'
+        // other values may be squeezed where a character lists many routes:
+        // the known failure of findWindowRoutes.)
+        GatheredText* gathered = find->gatheredText();
+        gathered->line()->setText(QStringLiteral("Straße ﬁ"));
+        QVERIFY(gathered->copyText());
+        QCoreApplication::processEvents();
+        cut << test::cutTexts(gathered);
+        test::checkLabel(find->findChild<QLabel*>(QStringLiteral("StatusLine")), cut);
+        for (const char32_t c : {U'ß', U'\uFB01'}) {
+            find->lookUp(c);
+            QCoreApplication::processEvents();
+            for (const QLabel* l : find->details()->findChildren<QLabel*>())
+                if (qobject_cast<const CharacterLink*>(l) ||
+                    (l->buddy() && qobject_cast<RelatedLinks*>(l->buddy())))
+                    test::checkLabel(l, cut);
+        }
+        // Each cell of how to type it holds its keys and its route whole.
+        const HowToTypeView* steps = gathered->howToType();
+        QFont italic = steps->font();
+        italic.setItalic(true);
+        for (int i = 0; i < steps->model()->rowCount(); ++i) {
+            const QRect room = steps->visualRect(steps->model()->index(i, 0));
+            const int needed =
+                std::max(QFontMetrics(italic).horizontalAdvance(steps->keysText(i)),
+                         QFontMetrics(italic).horizontalAdvance(steps->routeText(i)));
+            if (needed > room.width() || room.height() > steps->viewport()->height())
+                cut << QStringLiteral("how to type cell %1 \"%2\": needs %3, has %4x%5")
+                           .arg(i)
+                           .arg(steps->keysText(i))
+                           .arg(needed)
+                           .arg(room.width())
+                           .arg(room.height());
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cutList(cut)));
     }
 

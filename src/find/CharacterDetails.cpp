@@ -3,11 +3,13 @@
 #include <QAccessibleWidget>
 #include <QFormLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "find/CharacterCellDelegate.h"
 #include "find/GlyphCoverage.h"
+#include "find/RelatedLinks.h"
 #include "platform/KeyboardLayout.h"
 #include "routes/RouteIndex.h"
 #include "routes/TableRoutes.h"
@@ -16,6 +18,7 @@
 #include "rules/EmojiSequences.h"
 #include "rules/EmojiTexts.h"
 #include "rules/FindTexts.h"
+#include "rules/RelatedCharacters.h"
 #include "rules/RouteTexts.h"
 #include "rules/SequenceTexts.h"
 
@@ -178,7 +181,8 @@ CharacterDetails::CharacterDetails(const CharacterIndex& index, const GlyphCover
       layout_(std::move(layout)),
       spanish_(spanish),
       large_(new LargeCharacter(coverage, spanish, this)),
-      form_(new QFormLayout) {
+      form_(new QFormLayout),
+      related_(new QFormLayout) {
     setObjectName(QStringLiteral("CharacterDetails"));
     large_->setObjectName(QStringLiteral("LargeCharacter"));
     namespace T = FindTexts;
@@ -194,12 +198,102 @@ CharacterDetails::CharacterDetails(const CharacterIndex& index, const GlyphCover
     form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
     form_->setRowWrapPolicy(QFormLayout::DontWrapRows);
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    related_->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    related_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    addRelated("canonical", RelatedTexts::Canonical.in(spanish));
+    addRelated("compatibility", RelatedTexts::Compatibility.in(spanish));
+    addRelated("seeAlso", RelatedTexts::SeeAlso.in(spanish));
+    addRelated("equivalents", RelatedTexts::Equivalents.in(spanish));
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(large_);
     box->addLayout(form_);
-    box->addStretch(1);
+    // The related characters take the room the values leave, and scroll
+    // where they need more.
+    auto* relatedPane = new QScrollArea(this);
+    relatedPane->setObjectName(QStringLiteral("RelatedPane"));
+    auto* relatedBox = new QWidget(relatedPane);
+    auto* relatedColumn = new QVBoxLayout(relatedBox);
+    relatedColumn->setContentsMargins(0, 0, 0, 0);
+    relatedColumn->addLayout(related_);
+    relatedColumn->addStretch(1);
+    relatedPane->setWidget(relatedBox);
+    relatedPane->setWidgetResizable(true);
+    relatedPane->setFrameShape(QFrame::NoFrame);
+    relatedPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    relatedPane->setMinimumHeight(0);
+    box->addWidget(relatedPane, 1);
+}
+
+RelatedLinks* CharacterDetails::addRelated(const char* name, const QString& heading) {
+    auto* links = new RelatedLinks(this);
+    links->setObjectName(QString::fromLatin1(name));
+    links->setAccessibleName(heading);
+    auto* label = new QLabel(heading + QLatin1Char(':'), this);
+    label->setBuddy(links);
+    related_->addRow(label, links);
+    related_->setRowVisible(links, false);
+    connect(links, &RelatedLinks::chosen, this, &CharacterDetails::characterChosen);
+    return links;
+}
+
+RelatedLinks* CharacterDetails::related(const QString& name) const {
+    return findChild<RelatedLinks*>(name);
+}
+
+RelatedCharacter CharacterDetails::relatedOf(char32_t c) const {
+    RelatedCharacter r;
+    r.c = c;
+    QString glyph = relatedGlyph(c, index_.data().category(c));
+    if (!glyph.isEmpty())
+        glyph += QLatin1Char(' ');
+    r.named = glyph + codeText(c) + QLatin1Char(' ') + index_.name(c, spanish_);
+    const KeyCell cell = keyCell(*layout_, static_cast<int>(c), spanish_, sequences_);
+    const Route* route = cell.text.isEmpty() && routes_ && wantsRoute(*layout_, static_cast<int>(c))
+                             ? routes_->first(c)
+                             : nullptr;
+    if (!cell.text.isEmpty()) {
+        r.keys = cell.text;
+        r.keysWords = cell.tip.isEmpty() ? cell.text : cell.tip;
+    } else if (route) {
+        r.keys = routeCellText(*route, spanish_);
+        r.keysWords = route->sentence.in(spanish_);
+    } else {
+        r.keys = r.keysWords = FindTexts::NoKey.in(spanish_);
+    }
+    return r;
+}
+
+void CharacterDetails::showRelated(char32_t c) {
+    const RelatedCharacters found =
+        shown_ ? relatedCharacters(index_.data(), c) : RelatedCharacters();
+    // A link chosen by the keyboard goes with the others: the focus stays
+    // among the new character's links where it has any.
+    // A search clears the details before it shows its first result.
+    const bool linkFocused = linkFocused_ || (qobject_cast<CharacterLink*>(focusWidget()) &&
+                                              isAncestorOf(focusWidget()));
+    linkFocused_ = !shown_ && linkFocused;
+    const auto set = [this](const char* name, const auto& codes) {
+        RelatedLinks* links = related(QString::fromLatin1(name));
+        std::vector<RelatedCharacter> characters;
+        for (const char32_t code : codes) characters.push_back(relatedOf(code));
+        links->setCharacters(characters);
+        related_->setRowVisible(links, !characters.empty());
+    };
+    set("canonical", found.canonical);
+    set("compatibility", found.compatibility);
+    set("seeAlso", found.seeAlso);
+    set("equivalents", found.equivalents);
+    if (!linkFocused)
+        return;
+    for (const char* name : {"canonical", "compatibility", "seeAlso", "equivalents"}) {
+        const std::vector<CharacterLink*> links = related(QString::fromLatin1(name))->links();
+        if (!links.empty()) {
+            links.front()->setFocus();
+            return;
+        }
+    }
 }
 
 DetailValue* CharacterDetails::addLine(const char* name, const QString& heading) {
@@ -253,6 +347,7 @@ void CharacterDetails::clear() {
     large_->show(0, false);
     for (DetailValue* value : findChildren<DetailValue*>()) value->setValue(QString());
     form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
+    showRelated(0);
 }
 
 void CharacterDetails::showCharacter(char32_t c) {
@@ -301,6 +396,7 @@ void CharacterDetails::showCharacter(char32_t c) {
     const QString routes = routesText(c);
     set("routes", routes);
     form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), !routes.isEmpty());
+    showRelated(c);
 }
 
 }  // namespace glifora

@@ -22,6 +22,8 @@ public:
 
 class CharacterIndex;
 class GlyphCoverage;
+class RelatedLinks;
+struct RelatedCharacter;
 class KeyboardLayout;
 struct RouteIndex;
 
@@ -50,11 +52,23 @@ public:
     // The value of a line, by its heading's object name ("names", "code",
     // "utf8", "utf16", "html", "category", "block", "keys", "routes").
     QString line(const QString& name) const;
+    // A line of related characters by its object name ("canonical",
+    // "compatibility", "seeAlso", "equivalents"): its links, in order.
+    RelatedLinks* related(const QString& name) const;
+
+Q_SIGNALS:
+    // A related character's link was chosen.
+    void characterChosen(char32_t c);
 
 private:
     DetailValue* addLine(const char* name, const QString& heading);
     // The other ways line's text for a code; empty when it lists none.
     QString routesText(char32_t c) const;
+    RelatedLinks* addRelated(const char* name, const QString& heading);
+    // The related characters of c: each line's links, a line without any
+    // hidden.
+    void showRelated(char32_t c);
+    RelatedCharacter relatedOf(char32_t c) const;
 
     const CharacterIndex& index_;
     std::shared_ptr<const KeyboardLayout> layout_;
@@ -63,8 +77,13 @@ private:
     std::shared_ptr<const RouteIndex> routes_;
     bool shown_ = false;
     char32_t current_ = 0;
+    // A related character's link had the focus when the details were
+    // cleared: the next character's first link takes it.
+    bool linkFocused_ = false;
     class LargeCharacter* large_;
     QFormLayout* form_;
+    // The related characters, each heading above its links.
+    QFormLayout* related_;
 };
 
 }  // namespace glifora

@@ -22,6 +22,7 @@
 #include "find/CharacterCellDelegate.h"
 #include "find/CharacterDetails.h"
 #include "find/FindResultsModel.h"
+#include "find/GatheredText.h"
 #include "find/GlyphCoverage.h"
 #include "find/GroupList.h"
 #include "find/RecentlyUsed.h"
@@ -58,7 +59,8 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
       model_(new FindResultsModel(*index_, *coverage_, layout_, spanish, this)),
       details_(new CharacterDetails(*index_, *coverage_, layout_, spanish, this)),
       status_(new QLabel(this)),
-      copy_(new QPushButton(FindTexts::Copy.in(spanish), this)) {
+      copy_(new QPushButton(FindTexts::Copy.in(spanish), this)),
+      gathered_(new GatheredText(*coverage_, layout_, spanish, this)) {
     namespace T = FindTexts;
     setObjectName(QStringLiteral("FindWindow"));
     setWindowTitle(T::Title.in(spanish));
@@ -150,8 +152,12 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     suggestion_->hide();
     box->addWidget(suggestion_);
     box->addWidget(split, 1);
+    box->addWidget(gathered_);
     box->addLayout(bottom);
-    resize(qMax(820, details_->minimumWidth() * 3) + groups_->minimumWidth(), 520);
+    // Wider by the groups; taller by the gathered text, and by a few lines
+    // for the details' related characters.
+    resize(qMax(820, details_->minimumWidth() * 3) + groups_->minimumWidth(),
+           520 + gathered_->sizeHint().height() + 4 * fontMetrics().height());
 
     connect(search_, &QLineEdit::textChanged, this, &FindWindow::runSearch);
     connect(search_, &QLineEdit::returnPressed, this, &FindWindow::copyCurrent);
@@ -175,6 +181,15 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
     setTabOrder(search_, groupsToggle_);
     setTabOrder(groupsToggle_, groups_->treeUnfilled());
     setTabOrder(groups_->treeUnfilled(), view_);
+    // The gathered text takes the current result; a related character in
+    // the details is looked up.
+    gathered_->watchResults(this, view_);
+    connect(gathered_, &GatheredText::addRequested, this, &FindWindow::gatherCurrent);
+    connect(gathered_, &GatheredText::statusText, status_, &QLabel::setText);
+    connect(details_, &CharacterDetails::characterChosen, this, &FindWindow::lookUp);
+    // What is gathered counts as used, as what is copied does.
+    connect(gathered_, &GatheredText::gathered, this,
+            [](const QString& text) { RecentlyUsed::add(text); });
 
     buildRanks();
     runSearch();
@@ -192,6 +207,7 @@ void FindWindow::setFamily(const QString& family) {
     coverage_->setFamily(family);
     model_->familyChanged();
     details_->familyChanged();
+    gathered_->familyChanged();
 }
 
 void FindWindow::setSequencesShown(bool shown) {
@@ -201,6 +217,7 @@ void FindWindow::setSequencesShown(bool shown) {
     buildRanks();
     model_->setSequencesShown(shown);
     details_->setSequencesShown(shown);
+    gathered_->setSequencesShown(shown);
     runSearch();
 }
 
@@ -232,6 +249,7 @@ void FindWindow::routesChanged() {
     routes_ = std::move(routes);
     model_->setRoutes(routes_);
     details_->setRoutes(routes_);
+    gathered_->setRoutes(routes_);
     if (routes_) {
         // The keys column holds every route whole, in italics. Measured in
         // the family alone: a key's symbol it lacks counts as its box, about
@@ -418,6 +436,7 @@ void FindWindow::currentChanged() {
         return;
     const QModelIndex current = view_->currentIndex();
     copy_->setEnabled(current.isValid());
+    gathered_->setAddEnabled(current.isValid());
     if (!current.isValid()) {
         details_->clear();
         return;
@@ -441,6 +460,19 @@ bool FindWindow::copyCurrent() {
     status_->setText(copied ? FindTexts::Copied.in(spanish_).arg(text)
                             : FindTexts::CopyFailed.in(spanish_));
     return copied;
+}
+
+bool FindWindow::gatherCurrent() {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid())
+        return false;
+    // A sequence is gathered whole, as it is copied.
+    const QString text =
+        resultText(static_cast<char32_t>(current.data(FindResultsModel::CodePointRole).toUInt()));
+    if (text.isEmpty())
+        return false;
+    gathered_->append(text);
+    return true;
 }
 
 bool FindWindow::eventFilter(QObject* watched, QEvent* e) {

@@ -17,6 +17,7 @@ class CharacterDetails;
 struct CharacterGroup;
 class CharacterIndex;
 class FindResultsModel;
+class GatheredText;
 class GroupList;
 class GlyphCoverage;
 class KeyboardLayout;
@@ -67,6 +68,8 @@ public:
     bool groupsShown() const;
     CharacterDetails* details() const { return details_; }
     QPushButton* copyButton() const { return copy_; }
+    // The text gathered under the results, with how to type it.
+    GatheredText* gatheredText() const { return gathered_; }
     // The line under the results: their number, "Nothing found", "Copied".
     QString statusLine() const;
     // The line above the results when a misspelt search was read with other
@@ -76,6 +79,9 @@ public:
     // Copies the current result alone to the clipboard; false when there is
     // none.
     bool copyCurrent();
+    // Appends the current result to the gathered text; false when there is
+    // none.
+    bool gatherCurrent();
 
 Q_SIGNALS:
     // The current result changed (also to the first result of a search).
@@ -131,6 +137,7 @@ private:
     QLabel* status_;
     QLabel* suggestion_ = nullptr;
     QPushButton* copy_;
+    GatheredText* gathered_;
 };
 
 }  // namespace glifora

@@ -104,6 +104,11 @@ public:
     };
     // Every Unicode block with its range, ascending.
     virtual std::vector<Block> blocks() const = 0;
+
+    // The full compatibility decomposition ("ﬁ" -> "f" "i", "½" -> "1"
+    // U+2044 "2"); empty when the character does not decompose that way
+    // beyond itself.
+    virtual std::u32string compatibilityDecomposition(char32_t c) const = 0;
 };
 
 }  // namespace glifora

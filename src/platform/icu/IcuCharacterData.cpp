@@ -324,4 +324,23 @@ std::vector<CharacterData::Block> IcuCharacterData::blocks() const {
     return blocks;
 }
 
+std::u32string IcuCharacterData::compatibilityDecomposition(char32_t c) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfkd = unorm2_getNFKDInstance(&status);
+    if (U_FAILURE(status))
+        return {};
+    UChar buffer[32];
+    const int32_t length =
+        unorm2_getDecomposition(nfkd, static_cast<UChar32>(c), buffer, std::size(buffer), &status);
+    if (U_FAILURE(status) || length <= 0)
+        return {};
+    std::u32string result;
+    for (int32_t i = 0; i < length;) {
+        UChar32 unit;
+        U16_NEXT(buffer, i, length, unit);
+        result.push_back(static_cast<char32_t>(unit));
+    }
+    return result;
+}
+
 }  // namespace glifora

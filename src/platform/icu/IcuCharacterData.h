@@ -28,6 +28,7 @@ public:
     std::vector<Script> scripts() const override;
     QString scriptName(int script, bool spanish) const override;
     std::vector<Block> blocks() const override;
+    std::u32string compatibilityDecomposition(char32_t c) const override;
 
 private:
     std::string_view aliasOf(char32_t c) const;
