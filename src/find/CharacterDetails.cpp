@@ -194,12 +194,14 @@ CharacterDetails::CharacterDetails(const CharacterIndex& index, const GlyphCover
     addLine("category", T::Category.in(spanish));
     addLine("block", T::Block.in(spanish));
     addLine("keys", T::Keys.in(spanish));
-    addLine("routes", kOtherWaysHeading.in(spanish));
-    form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
     form_->setRowWrapPolicy(QFormLayout::DontWrapRows);
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     related_->setRowWrapPolicy(QFormLayout::WrapAllRows);
     related_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // Every route with its sentence can take many lines: they scroll with
+    // the related characters, above them.
+    addLine("routes", kOtherWaysHeading.in(spanish), related_);
+    related_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
     addRelated("canonical", RelatedTexts::Canonical.in(spanish));
     addRelated("compatibility", RelatedTexts::Compatibility.in(spanish));
     addRelated("seeAlso", RelatedTexts::SeeAlso.in(spanish));
@@ -296,12 +298,13 @@ void CharacterDetails::showRelated(char32_t c) {
     }
 }
 
-DetailValue* CharacterDetails::addLine(const char* name, const QString& heading) {
+DetailValue* CharacterDetails::addLine(const char* name, const QString& heading,
+                                       QFormLayout* form) {
     auto* value = new DetailValue(heading, this);
     value->setObjectName(QString::fromLatin1(name));
     auto* label = new QLabel(heading + QLatin1Char(':'), this);
     label->setBuddy(value);
-    form_->addRow(label, value);
+    (form ? form : form_)->addRow(label, value);
     return value;
 }
 
@@ -346,7 +349,7 @@ void CharacterDetails::clear() {
     shown_ = false;
     large_->show(0, false);
     for (DetailValue* value : findChildren<DetailValue*>()) value->setValue(QString());
-    form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
+    related_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
     showRelated(0);
 }
 
@@ -378,7 +381,7 @@ void CharacterDetails::showCharacter(char32_t c) {
         set("block", sequenceGroupText(c, spanish_));
         set("keys", FindTexts::NoKey.in(spanish_));
         set("routes", QString());
-        form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
+        related_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
         return;
     }
     set("names", index_.names(c, spanish_).join(QLatin1Char('\n')));
@@ -395,7 +398,7 @@ void CharacterDetails::showCharacter(char32_t c) {
     set("keys", keys);
     const QString routes = routesText(c);
     set("routes", routes);
-    form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), !routes.isEmpty());
+    related_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), !routes.isEmpty());
     showRelated(c);
 }
 

@@ -61,7 +61,8 @@ Q_SIGNALS:
     void characterChosen(char32_t c);
 
 private:
-    DetailValue* addLine(const char* name, const QString& heading);
+    // A value under its heading, in `form` (the values' own when null).
+    DetailValue* addLine(const char* name, const QString& heading, QFormLayout* form = nullptr);
     // The other ways line's text for a code; empty when it lists none.
     QString routesText(char32_t c) const;
     RelatedLinks* addRelated(const char* name, const QString& heading);
