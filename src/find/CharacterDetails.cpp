@@ -194,14 +194,12 @@ CharacterDetails::CharacterDetails(const CharacterIndex& index, const GlyphCover
     addLine("category", T::Category.in(spanish));
     addLine("block", T::Block.in(spanish));
     addLine("keys", T::Keys.in(spanish));
+    addLine("routes", kOtherWaysHeading.in(spanish));
+    form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
     form_->setRowWrapPolicy(QFormLayout::DontWrapRows);
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     related_->setRowWrapPolicy(QFormLayout::WrapAllRows);
     related_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    // Every route with its sentence can take many lines: they scroll with
-    // the related characters, above them.
-    addLine("routes", kOtherWaysHeading.in(spanish), related_);
-    related_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
     addRelated("canonical", RelatedTexts::Canonical.in(spanish));
     addRelated("compatibility", RelatedTexts::Compatibility.in(spanish));
     addRelated("seeAlso", RelatedTexts::SeeAlso.in(spanish));
@@ -298,13 +296,12 @@ void CharacterDetails::showRelated(char32_t c) {
     }
 }
 
-DetailValue* CharacterDetails::addLine(const char* name, const QString& heading,
-                                       QFormLayout* form) {
+DetailValue* CharacterDetails::addLine(const char* name, const QString& heading) {
     auto* value = new DetailValue(heading, this);
     value->setObjectName(QString::fromLatin1(name));
     auto* label = new QLabel(heading + QLatin1Char(':'), this);
     label->setBuddy(value);
-    (form ? form : form_)->addRow(label, value);
+    form_->addRow(label, value);
     return value;
 }
 
@@ -349,7 +346,7 @@ void CharacterDetails::clear() {
     shown_ = false;
     large_->show(0, false);
     for (DetailValue* value : findChildren<DetailValue*>()) value->setValue(QString());
-    related_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
+    form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
     showRelated(0);
 }
 
@@ -381,7 +378,7 @@ void CharacterDetails::showCharacter(char32_t c) {
         set("block", sequenceGroupText(c, spanish_));
         set("keys", FindTexts::NoKey.in(spanish_));
         set("routes", QString());
-        related_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
+        form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), false);
         return;
     }
     set("names", index_.names(c, spanish_).join(QLatin1Char('\n')));
@@ -398,7 +395,7 @@ void CharacterDetails::showCharacter(char32_t c) {
     set("keys", keys);
     const QString routes = routesText(c);
     set("routes", routes);
-    related_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), !routes.isEmpty());
+    form_->setRowVisible(findChild<DetailValue*>(QStringLiteral("routes")), !routes.isEmpty());
     showRelated(c);
 }
 

@@ -61,8 +61,7 @@ Q_SIGNALS:
     void characterChosen(char32_t c);
 
 private:
-    // A value under its heading, in `form` (the values' own when null).
-    DetailValue* addLine(const char* name, const QString& heading, QFormLayout* form = nullptr);
+    DetailValue* addLine(const char* name, const QString& heading);
     // The other ways line's text for a code; empty when it lists none.
     QString routesText(char32_t c) const;
     RelatedLinks* addRelated(const char* name, const QString& heading);
