@@ -51,6 +51,22 @@ void BM_BuildIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
 
+// The index as bytes, and read back from them, as its cache file gives it.
+void BM_IndexBytes(benchmark::State& state) {
+    static const IcuCharacterData data;
+    static const CharacterIndex index(data);
+    for (auto _ : state) benchmark::DoNotOptimize(index.toBytes());
+    state.counters["MiB"] = double(index.toBytes().size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_IndexBytes)->Unit(benchmark::kMillisecond);
+
+void BM_IndexFromBytes(benchmark::State& state) {
+    static const IcuCharacterData data;
+    static const QByteArray bytes = CharacterIndex(data).toBytes();
+    for (auto _ : state) benchmark::DoNotOptimize(CharacterIndex::fromBytes(data, bytes));
+}
+BENCHMARK(BM_IndexFromBytes)->Unit(benchmark::kMillisecond);
+
 // One letter typed in the search line; "c" and "i" begin the words of every
 // CJK ideograph's name.
 void BM_SingleLetter(benchmark::State& state) {

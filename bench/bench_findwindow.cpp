@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/UnidadTabla.h"
+#include "find/CharacterIndexCache.h"
 #include "find/FindWindow.h"
 #include "find/GroupList.h"
 #include "platform/KeyboardLayout.h"
@@ -58,8 +59,15 @@ std::unique_ptr<FindWindow> openWindow(LinuxPlatform& platform) {
     return window;
 }
 
+// The index read from its cache file (1) or built (0, the file removed
+// first, as at the first opening ever; written after the paint, untimed).
 void BM_OpenFindWindow(benchmark::State& state) {
     for (auto _ : state) {
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            QFile::remove(CharacterIndexCache::path());
+            state.ResumeTiming();
+        }
         LinuxPlatform platform;
         std::unique_ptr<FindWindow> window = openWindow(platform);
         state.PauseTiming();
@@ -68,7 +76,7 @@ void BM_OpenFindWindow(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenFindWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFindWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One letter typed (then taken away again, untimed), "c", which starts the
 // name of every CJK ideograph: the widest query. The search over every

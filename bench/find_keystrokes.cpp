@@ -7,13 +7,14 @@
 // window, where the result list lies (the details stand at the right).
 //
 //   find_keystrokes [--runs N] [--quiet-ms MS] [--timeout-ms MS] [--verbose]
-//                   [--menu-downs N] [--memory [--more N] [--settle-ms MS]]
+//                   [--menu-downs N] [--opening-only] [--memory [--more N] [--settle-ms MS]]
 //                   -- [VAR=VALUE...] PATH [ARG...]
 //
 // Latency (the default): N runs (9), each a fresh start of the program; per
 // step of the query set the median, 90th percentile and worst over the runs,
 // then the same over every step, and the first opening (Enter on the menu
-// item to the first such repaint of the new window).
+// item to the first such repaint of the new window); --opening-only: that
+// opening alone, no query typed.
 // --memory: one start; the program's resident memory (VmRSS) before the
 // Find window is opened, after its first opening, after 20 varied queries
 // and every 20 queries over N more (--more, 200), with the growth per query
@@ -64,6 +65,7 @@ struct Options {
     int quietMs = 80;
     int timeoutMs = 1000;  // a key whose list is not repainted by then counts as missing
     bool verbose = false;
+    bool openingOnly = false;
     bool memory = false;
     int settleMs = 0;
     bool quietGiven = false;
@@ -622,9 +624,12 @@ Options parse(int argc, char** argv) {
             opt.settleMs = number();
         else if (a == "--verbose")
             opt.verbose = true;
+        else if (a == "--opening-only")
+            opt.openingOnly = true;
         else
             die("usage: find_keystrokes [--runs N] [--quiet-ms MS] [--timeout-ms MS] [--verbose] "
-                "[--menu-downs N] [--memory [--more N] [--settle-ms MS]] -- [VAR=VALUE...] PATH "
+                "[--menu-downs N] [--opening-only] [--memory [--more N] [--settle-ms MS]] -- "
+                "[VAR=VALUE...] PATH "
                 "[ARG...]");
     }
     for (++i; i < argc; ++i) {
@@ -650,9 +655,15 @@ int latency(Client& x, const Options& opt) {
         Session s(x, opt);
         s.mainWindow();
         opens.push_back(s.openFind());
-        for (size_t i = 0; i < steps.size(); ++i) times[i].push_back(s.timed(steps[i].keysym));
+        if (!opt.openingOnly)
+            for (size_t i = 0; i < steps.size(); ++i) times[i].push_back(s.timed(steps[i].keysym));
         std::fprintf(stderr, "run %d of %d: first opening %.1f ms\n", run + 1, opt.runs,
                      opens.back());
+    }
+    if (opt.openingOnly) {
+        std::printf("first opening (Enter to the list painted): median %.1f ms, worst %.1f ms\n",
+                    percentile(opens, 0.5), percentile(opens, 1.0));
+        return 0;
     }
     std::printf("%-28s %5s %8s %8s %8s\n", "step (search line after it)", "runs", "median", "p90",
                 "worst");

@@ -21,6 +21,7 @@
 
 #include "find/CharacterCellDelegate.h"
 #include "find/CharacterDetails.h"
+#include "find/CharacterIndexCache.h"
 #include "find/FindResultsModel.h"
 #include "find/GatheredText.h"
 #include "find/GlyphCoverage.h"
@@ -51,7 +52,7 @@ FindWindow::FindWindow(Platform& platform, std::shared_ptr<const KeyboardLayout>
       coverage_(std::make_unique<GlyphCoverage>(
           [&platform](char32_t c) { return platform.installedFontsHave(c); },
           [&platform](char32_t c, bool wait) { return platform.familyDrawing(c, wait); })),
-      index_(std::make_unique<CharacterIndex>(platform.characterData())),
+      index_(CharacterIndexCache::open(platform.characterData(), this)),
       search_(new QLineEdit(this)),
       groups_(new GroupList([this] { return makeGroups(); }, spanish, this)),
       groupsToggle_(new QPushButton(GroupTexts::Toggle.in(spanish), this)),

@@ -109,6 +109,10 @@ public:
     // U+2044 "2"); empty when the character does not decompose that way
     // beyond itself.
     virtual std::u32string compatibilityDecomposition(char32_t c) const = 0;
+    // The versions of the character data's source and of the Unicode
+    // standard it answers ("ICU 72.1, Unicode 15.0"): what is kept from
+    // these answers is kept for these versions only.
+    virtual QString dataVersion() const = 0;
 };
 
 }  // namespace glifora

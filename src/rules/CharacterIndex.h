@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -51,6 +53,15 @@ public:
     explicit CharacterIndex(const CharacterData& data);
     ~CharacterIndex();
 
+    // The built index as bytes (rules/CharacterIndexBytes.cpp: its flat
+    // tables in this machine's byte order), and an index made from such
+    // bytes over the same character data, without building it; null when
+    // the bytes are not whole, not of this format or not of these
+    // characters. Read back, it answers every search as the built one.
+    QByteArray toBytes() const;
+    static std::unique_ptr<CharacterIndex> fromBytes(const CharacterData& data,
+                                                     QByteArrayView bytes);
+
     const CharacterData& data() const { return data_; }
     // Whether c is an assigned character or a sequence (one the search may
     // give).
@@ -100,6 +111,9 @@ public:
                                  bool spanish) const;
 
 private:
+    struct Unbuilt {};
+    CharacterIndex(const CharacterData& data, Unbuilt);
+
     // Consecutive characters whose names are a common part and their code
     // in hexadecimal ("TANGUT IDEOGRAPH-17000").
     struct NamedRange {

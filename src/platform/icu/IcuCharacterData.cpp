@@ -6,6 +6,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
+#include <unicode/uversion.h>
 
 #include <algorithm>
 
@@ -341,6 +342,19 @@ std::u32string IcuCharacterData::compatibilityDecomposition(char32_t c) const {
         result.push_back(static_cast<char32_t>(unit));
     }
     return result;
+}
+
+QString IcuCharacterData::dataVersion() const {
+    UVersionInfo icu;
+    UVersionInfo unicode;
+    u_getVersion(icu);
+    u_getUnicodeVersion(unicode);
+    char icuText[U_MAX_VERSION_STRING_LENGTH];
+    char unicodeText[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(icu, icuText);
+    u_versionToString(unicode, unicodeText);
+    return QStringLiteral("ICU %1, Unicode %2")
+        .arg(QString::fromLatin1(icuText), QString::fromLatin1(unicodeText));
 }
 
 }  // namespace glifora

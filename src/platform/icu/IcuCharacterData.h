@@ -29,6 +29,7 @@ public:
     QString scriptName(int script, bool spanish) const override;
     std::vector<Block> blocks() const override;
     std::u32string compatibilityDecomposition(char32_t c) const override;
+    QString dataVersion() const override;
 
 private:
     std::string_view aliasOf(char32_t c) const;
