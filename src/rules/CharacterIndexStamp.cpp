@@ -40,7 +40,9 @@ std::uint64_t bytesChecksum(QByteArrayView bytes, std::uint64_t seed) {
     return mixed(mixed(hash, last), size);
 }
 
-std::uint64_t characterIndexTablesStamp() {
+namespace {
+
+std::uint64_t tablesStamp() {
     std::uint64_t hash = Offset;
     for (const CldrWords& row : allCldrWords()) {
         hash = mixed(hash, row.code);
@@ -53,6 +55,14 @@ std::uint64_t characterIndexTablesStamp() {
         hash = withText(hash, row.aliases());
     }
     return mixed(hash, emojiSequenceCount());
+}
+
+}  // namespace
+
+std::uint64_t characterIndexTablesStamp() {
+    // The tables are the program's own: one sum for the run.
+    static const std::uint64_t stamp = tablesStamp();
+    return stamp;
 }
 
 }  // namespace glifora
