@@ -211,14 +211,16 @@ QString IcuCharacterData::blockName(char32_t c) const {
     return name ? unicodeBlockName(name) : QString();
 }
 
-std::u32string IcuCharacterData::decomposition(char32_t c) const {
-    UErrorCode status = U_ZERO_ERROR;
-    const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+namespace {
+
+// c's full decomposition by one of ICU's normalisers (NFD or NFKD); empty
+// when the normaliser is missing or c does not decompose.
+std::u32string decomposedBy(const UNormalizer2* normalizer, UErrorCode status, char32_t c) {
     if (U_FAILURE(status))
         return {};
     UChar buffer[32];
-    const int32_t length =
-        unorm2_getDecomposition(nfd, static_cast<UChar32>(c), buffer, std::size(buffer), &status);
+    const int32_t length = unorm2_getDecomposition(normalizer, static_cast<UChar32>(c), buffer,
+                                                   std::size(buffer), &status);
     if (U_FAILURE(status) || length <= 0)
         return {};
     std::u32string result;
@@ -228,6 +230,14 @@ std::u32string IcuCharacterData::decomposition(char32_t c) const {
         result.push_back(static_cast<char32_t>(unit));
     }
     return result;
+}
+
+}  // namespace
+
+std::u32string IcuCharacterData::decomposition(char32_t c) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+    return decomposedBy(nfd, status, c);
 }
 
 bool IcuCharacterData::emojiPresentation(char32_t c) const {
@@ -328,20 +338,7 @@ std::vector<CharacterData::Block> IcuCharacterData::blocks() const {
 std::u32string IcuCharacterData::compatibilityDecomposition(char32_t c) const {
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* nfkd = unorm2_getNFKDInstance(&status);
-    if (U_FAILURE(status))
-        return {};
-    UChar buffer[32];
-    const int32_t length =
-        unorm2_getDecomposition(nfkd, static_cast<UChar32>(c), buffer, std::size(buffer), &status);
-    if (U_FAILURE(status) || length <= 0)
-        return {};
-    std::u32string result;
-    for (int32_t i = 0; i < length;) {
-        UChar32 unit;
-        U16_NEXT(buffer, i, length, unit);
-        result.push_back(static_cast<char32_t>(unit));
-    }
-    return result;
+    return decomposedBy(nfkd, status, c);
 }
 
 QString IcuCharacterData::dataVersion() const {
