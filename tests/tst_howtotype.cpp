@@ -8,6 +8,7 @@
 #include "PressedKeys.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/xkb/KeyboardLayoutImpl.h"
+#include "rules/EmojiSequences.h"
 #include "rules/FindTexts.h"
 #include "rules/HowToType.h"
 #include "rules/InterfaceLanguage.h"
@@ -149,6 +150,23 @@ private Q_SLOTS:
         QVERIFY(typingStepWords(steps[1], true, false)
                     .startsWith(QStringLiteral("Ninguna tecla lo escribe. Pulse Ctrl+ Mayús+ U, "
                                                "E, F, Espacio")));
+    }
+
+    // An emoji sequence is one step, marked, never split into its code
+    // points: a flag between two letters is three steps.
+    void sequenceIsOneStep() {
+        const auto us = layoutOf(QStringLiteral("us"), {});
+        QVERIFY(us);
+        const std::u32string flag = U"\U0001F1EA\U0001F1F8";
+        const std::u32string family = U"\U0001F468\u200D\U0001F469\u200D\U0001F467";
+        const std::vector<TypingStep> steps =
+            typingSteps(*us, U"a" + flag + family + U"b", false, true, {});
+        QCOMPARE(steps.size(), std::size_t(4));
+        QCOMPARE(steps[1].c, sequenceResult(flag));
+        QCOMPARE(steps[2].c, sequenceResult(family));
+        QVERIFY(isSequenceResult(steps[1].c) && steps[1].marked() && !steps[1].route);
+        QCOMPARE(typingStepWords(steps[1], false, false), FindTexts::NoKey.in(false));
+        QCOMPARE(steps[3].keys.text, QStringLiteral("B"));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/KeyboardLayout.h"
 #include "routes/RouteIndex.h"
 #include "rules/CharacterDetails.h"
+#include "rules/EmojiSequences.h"
 #include "rules/Routes.h"
 #include "widgets/Design.h"
 
@@ -70,7 +71,7 @@ public:
         const char32_t c = step.c;
         switch (role) {
             case Qt::DisplayRole:
-                return QString::fromUcs4(&c, 1);
+                return resultText(c);
             case CodePointRole:
                 return static_cast<uint>(c);
             case KeysRole:
@@ -86,7 +87,8 @@ public:
             case Qt::AccessibleTextRole:
                 // Read as the character itself, or its code where it has no
                 // glyph to say.
-                return QChar::isPrint(c) && c != U' ' ? QString::fromUcs4(&c, 1) : codeText(c);
+                return isSequenceResult(c) || (QChar::isPrint(c) && c != U' ') ? resultText(c)
+                                                                               : codeText(c);
             case Qt::ToolTipRole:
             case Qt::AccessibleDescriptionRole:
                 return typingStepWords(step, spanish_, routes_ && routes_->ibusRuns);

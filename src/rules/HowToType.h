@@ -34,7 +34,8 @@ inline constexpr BilingualText NoKey{u"sin tecla", u"no key"};
 inline constexpr BilingualText TextCopied{u"Texto copiado: %1", u"Text copied: %1"};
 }  // namespace GatherTexts
 
-// One character of a text and how to type it on a layout.
+// One character of a text (an emoji sequence is one) and how to type it
+// on a layout.
 struct TypingStep {
     char32_t c = 0;
     // The key column's cell of the character on the layout (keyCell): its
@@ -57,7 +58,8 @@ struct TypingStep {
 // The first other way to type a code point, null when none is known.
 using FirstRouteOf = std::function<const Route*(char32_t)>;
 
-// The steps of a text, one for each of its code points, in order, with
+// The steps of a text, one for each of its code points (one for each emoji
+// sequence: its result, no key), in order, with
 // the key column's own rule for the keys of each on the layout.
 std::vector<TypingStep> typingSteps(const KeyboardLayout& layout, std::u32string_view text,
                                     bool spanish, bool sequences, const FirstRouteOf& routeOf);
