@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "ClipboardReader.h"
+#include "OpenFindWindow.h"
 #include "XSession.h"
 #include "app/Application.h"
 #include "app/UnidadTabla.h"
@@ -70,12 +71,8 @@ private Q_SLOTS:
     void browseAGroupWithTheKeyboard() {
         LinuxPlatform platform;
         TASCII w(platform);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
-        QTRY_VERIFY(w.findWindow() && w.findWindow()->isVisible());
-        FindWindow* find = w.findWindow();
-        QTRY_VERIFY(find->isActiveWindow());
+        FindWindow* find = test::openFindWindow(w);
+        QVERIFY(find);
         QTRY_VERIFY(find->searchLine()->hasFocus());
         QTreeWidget* tree = find->groupList()->tree();
 

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "ClipboardReader.h"
+#include "OpenFindWindow.h"
 #include "XSession.h"
 #include "app/Application.h"
 #include "app/UnidadTabla.h"
@@ -80,12 +81,8 @@ private Q_SLOTS:
     void gatherThreeAndCopy() {
         LinuxPlatform platform;
         TASCII w(platform);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
-        QTRY_VERIFY(w.findWindow() && w.findWindow()->isVisible());
-        FindWindow* find = w.findWindow();
-        QTRY_VERIFY(find->isActiveWindow());
+        FindWindow* find = test::openFindWindow(w);
+        QVERIFY(find);
         GatheredText* gathered = find->gatheredText();
 
         find->lookUp(U'ß');
@@ -116,12 +113,8 @@ private Q_SLOTS:
     void linksSelectWhatTheyName() {
         LinuxPlatform platform;
         TASCII w(platform);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.popupMenu2()->findChild<QAction*>(QStringLiteral("findCharacter"))->trigger();
-        QTRY_VERIFY(w.findWindow() && w.findWindow()->isVisible());
-        FindWindow* find = w.findWindow();
-        QTRY_VERIFY(find->isActiveWindow());
+        FindWindow* find = test::openFindWindow(w);
+        QVERIFY(find);
 
         find->lookUp(U'é');
         RelatedLinks* links = find->details()->related(QStringLiteral("canonical"));
